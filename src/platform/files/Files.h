@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QSaveFile>
+#include <QStringList>
+
+/// File operations that survive a kill or a full disk. All of them throw a Failure when they fail.
+namespace files {
+
+enum class Access { Shared, OwnerOnly };
+
+/// A file in the making. It takes the place of `path` at commit(), whole and synced; until then,
+/// and if commit() is never reached, the folder shows what it showed before.
+class Replacement
+{
+public:
+    explicit Replacement(const QString& path, Access access = Access::Shared);
+
+    void write(QByteArrayView bytes);
+    /// For formats that go back to complete a header.
+    void seek(qint64 position);
+    qint64 position() const { return m_file.pos(); }
+    void commit();
+
+private:
+    QSaveFile m_file;
+};
+
+bool exists(const QString& path);
+QByteArray read(const QString& path);
+/// The local date of the last change; invalid for a missing file.
+QDate modificationDate(const QString& path);
+/// The names in a folder, sorted; none for a missing folder.
+QStringList entries(const QString& folder);
+
+void replace(const QString& path, QByteArrayView bytes, Access access = Access::Shared);
+/// Replaces `to` by the content of `from`.
+void copy(const QString& from, const QString& to);
+void append(const QString& path, QByteArrayView bytes);
+void makeFolder(const QString& path);
+
+/// Removes a file, or a folder with all that is in it. A symbolic link is removed, never followed.
+/// What is already missing is no failure.
+void remove(const QString& path);
+
+} // namespace files

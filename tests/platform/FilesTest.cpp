@@ -1,0 +1,50 @@
+#include "platform/files/Files.h"
+#include "platform/Failure.h"
+#include "platform/files/PlainName.h"
+#include "support/Testing.h"
+
+#include <QTemporaryDir>
+
+TEST(Files, AReplacementShowsNothingBeforeItsCommit)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("work.xml");
+    files::replace(path, "old");
+    {
+        files::Replacement abandoned(path);
+        abandoned.write("half");
+        EXPECT_EQ(files::read(path), "old");
+    }
+    EXPECT_EQ(files::read(path), "old");
+    EXPECT_EQ(files::entries(folder.path()), QStringList{"work.xml"});
+
+    files::replace(path, "new", files::Access::OwnerOnly);
+    EXPECT_EQ(files::read(path), "new");
+    EXPECT_FALSE(QFile::permissions(path).testAnyFlags(QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_THROW(files::replace(folder.filePath("missing/work.xml"), "new"), Failure);
+}
+
+TEST(Files, RemovingFollowsNoLink)
+{
+    const QTemporaryDir folder;
+    files::makeFolder(folder.filePath("outside"));
+    files::makeFolder(folder.filePath("work"));
+    files::replace(folder.filePath("outside/keep"), "1");
+    ASSERT_TRUE(QFile::link(folder.filePath("outside"), folder.filePath("work/link")));
+    ASSERT_TRUE(QFile::link(folder.filePath("outside"), folder.filePath("res")));
+
+    files::remove(folder.filePath("work"));
+    files::remove(folder.filePath("res/"));
+    files::remove(folder.filePath("never there"));
+
+    EXPECT_EQ(files::entries(folder.path()), QStringList{"outside"});
+    EXPECT_TRUE(files::exists(folder.filePath("outside/keep")));
+}
+
+TEST(PlainName, CannotLeaveItsFolder)
+{
+    for (const char* name : {"", ".", "..", "a/b", "../a", "a\\b", "/etc", "a\nb"})
+        EXPECT_FALSE(PlainName::from(name)) << name;
+    EXPECT_FALSE(PlainName::from(QString::fromLatin1("..\0x", 4)));
+    EXPECT_EQ(QString("work") / PlainName("Übergabe 1..xml"), "work/Übergabe 1..xml");
+}
