@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+/// Resource kits and the PDF module travel as an Ed25519 signature followed by the payload.
+namespace signedModule {
+
+/// Throws a Failure unless the signature is the key owner's. Without a key nothing passes.
+QByteArray payload(QByteArrayView bytes, QByteArrayView publicKey);
+
+struct KeyPair {
+    QByteArray publicKey;
+    QByteArray secretKey;
+};
+
+KeyPair makeKeyPair();
+
+/// The module that payload() accepts with the matching public key.
+QByteArray sign(QByteArrayView payload, QByteArrayView secretKey);
+
+} // namespace signedModule
