@@ -1,0 +1,54 @@
+#include "platform/pictures/Pictures.h"
+
+#include "platform/Failure.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace pictures {
+namespace {
+
+QSize fitted(QSize size, QSize bound)
+{
+    if (size.boundedTo(bound) == size)
+        return size;
+    return size.scaled(bound, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+Picture read(QImageReader& reader, QSize bound)
+{
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+
+    // The reader scales before it turns, so the bound is turned the other way for it. Given a
+    // scaled size, libjpeg skips most of the work of a large photo.
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    const auto turn = [turned](QSize size) { return turned ? size.transposed() : size; };
+    const QSize stored = reader.size();
+    if (const QSize wanted = fitted(stored, turn(bound)); wanted != stored)
+        reader.setScaledSize(wanted);
+
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw Failure(
+            QString("cannot decode picture %1: %2").arg(reader.fileName(), reader.errorString()));
+    return {image, turn(stored)};
+}
+
+} // namespace
+
+Picture load(const QString& path, QSize bound)
+{
+    QImageReader reader(path);
+    return read(reader, bound);
+}
+
+Picture decode(const QByteArray& bytes, QSize bound)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    return read(reader, bound);
+}
+
+} // namespace pictures

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+
+/// Decodes pictures no larger than they are needed. Any thread may call these functions; they
+/// throw a Failure for what is no picture.
+namespace pictures {
+
+struct Picture {
+    /// Upright by its EXIF orientation and within the bound; never enlarged.
+    QImage image;
+    /// The size the upright picture has in its file.
+    QSize fullSize;
+};
+
+Picture load(const QString& path, QSize bound);
+Picture decode(const QByteArray& bytes, QSize bound);
+
+} // namespace pictures
