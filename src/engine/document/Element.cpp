@@ -1,17 +1,48 @@
 #include "engine/document/Element.h"
 
+#include "engine/document/TextCache.h"
+#include "engine/document/Xml.h"
 #include "platform/Failure.h"
 
-#include <sstream>
+Element Element::child(const QString& name) const
+{
+    return Element(m_node.child(name.toUtf8()), m_cache);
+}
+
+std::vector<Element> Element::children() const
+{
+    std::vector<Element> elements;
+    for (const pugi::xml_node node : m_node) {
+        if (node.type() == pugi::node_element)
+            elements.emplace_back(node, m_cache);
+    }
+    return elements;
+}
+
+std::vector<Element> Element::children(const QString& name) const
+{
+    const QByteArray wanted = name.toUtf8();
+    std::vector<Element> elements;
+    for (const pugi::xml_node node : m_node.children(wanted))
+        elements.emplace_back(node, m_cache);
+    return elements;
+}
 
 bool Element::has(const QString& key) const
 {
-    return !m_node.child(key.toUtf8()).empty();
+    return bool(child(key));
 }
 
 QString Element::text(const QString& key) const
 {
-    return QString::fromUtf8(m_node.child(key.toUtf8()).child_value());
+    const pugi::xml_node holder = child(key).m_node;
+    QString text;
+    for (const pugi::xml_node part : holder) {
+        if (part.type() == pugi::node_element)
+            return QString::fromUtf8(xml::serialise(holder).trimmed());
+        text += QString::fromUtf8(part.value());
+    }
+    return text;
 }
 
 bool Element::isEmpty(const QString& key) const
@@ -21,8 +52,26 @@ bool Element::isEmpty(const QString& key) const
 
 void Element::set(const QString& key, const QString& value)
 {
-    pugi::xml_node child = m_node.child(key.toUtf8());
-    if (!child)
-        child = m_node.append_child(key.toUtf8());
-    child.text().set(value.toUtf8().constData());
+    if (!m_node)
+        return;
+    if (!xml::isName(key))
+        throw Failure(QString("\"%1\" is no element name").arg(key));
+
+    const QByteArray name = key.toUtf8();
+    pugi::xml_node holder = m_node.child(name);
+    if (!holder)
+        holder = m_node.append_child(name);
+    while (const pugi::xml_node twin = holder.next_sibling(name))
+        m_node.remove_child(twin);
+
+    // A plain text is overwritten where it lies, so that rewriting a key takes no new memory.
+    const pugi::xml_node content = holder.first_child();
+    const QByteArray text = xml::carriable(value).toUtf8();
+    if (text.isEmpty() || content.type() != pugi::node_pcdata || content.next_sibling())
+        holder.remove_children();
+    if (!text.isEmpty())
+        holder.text().set(text.constData());
+
+    if (m_cache)
+        m_cache->invalidate(holder);
 }
