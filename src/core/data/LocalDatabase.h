@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/data/Rows.h"
+#include "platform/Database.h"
+
+#include <optional>
+
+class CryptoModule;
+
+/// One account's database, and every statement that the application runs on it. Each operation
+/// happens whole or not at all; one that fails throws a Failure. Rows come in the order they came.
+class LocalDatabase
+{
+public:
+    /// Creates the file and the tables that are missing.
+    void open(const QString& path);
+    void close() { m_database.close(); }
+
+    QList<OwnAddress> ownAddresses();
+    void addOwnAddress(const OwnAddress& address);
+    void removeOwnAddress(int Idd);
+
+    QList<TemplateRow> templates();
+    void replaceTemplates(const QList<TemplateRow>& templates);
+
+    QList<InWorkRow> inWork();
+    /// Returns the new row's `Idd`.
+    int addInWork(const InWorkRow& row);
+    /// `column` may come from a document: it fails unless it names a column, in any case.
+    void updateInWork(int Idd, const QString& column, const QString& value);
+    void removeInWork(int Idd);
+    void removeInWorkByFile(const QString& ProtokollDateiWork);
+
+    /// Nothing before the first online start.
+    std::optional<Landlord> landlord();
+    void replaceLandlord(int VermieterIdd, const QString& VermieterIddName,
+                         const Landlord& landlord);
+
+    // These two take the passwords plain and store them enciphered.
+    void replaceTab(TabRow tab, const CryptoModule& Cry);
+    void replaceUploader(int VermieterIdd, FtpSettings ftp, const CryptoModule& Cry);
+
+private:
+    void insert(const QString& table, const Database::Row& row);
+    void replace(const QString& table, const QList<Database::Row>& rows);
+
+    Database m_database;
+};

@@ -1,0 +1,49 @@
+#include "core/helpers/ProtocolLog.h"
+
+#include "core/helpers/Dates.h"
+#include "platform/Failure.h"
+#include "platform/files/Files.h"
+
+#include <utility>
+
+QString ProtocolLog::path(const QString& workFolder, const PlainName& workFile)
+{
+    QString name = workFile.text();
+    // Without the extension the log must still not take the work file's own name.
+    const qsizetype extension = name.indexOf(".xml");
+    return workFolder
+           / PlainName(extension < 0 ? name + ".log" : name.replace(extension, 4, ".log"));
+}
+
+ProtocolLog::ProtocolLog(const Clock& clock)
+    : m_clock(clock)
+{
+}
+
+void ProtocolLog::create(const QString& path)
+{
+    try {
+        files::replace(path, "LOG-FILE:\n" + stamped({"create"}));
+    } catch (const Failure& failure) {
+        trace(failure);
+    }
+}
+
+void ProtocolLog::close(const QString& path)
+{
+    try {
+        files::append(path, stamped(std::exchange(LOGMem, {})));
+    } catch (const Failure& failure) {
+        trace(failure);
+    }
+}
+
+QByteArray ProtocolLog::stamped(const QStringList& texts) const
+{
+    const QDateTime now = m_clock.now();
+    const QString stamp = dates::GetDatum(now) + ' ' + dates::GetUhrzeit(now) + ": ";
+    QString lines;
+    for (const QString& text : texts)
+        lines += stamp + text + '\n';
+    return lines.toUtf8();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/device/Vibrator.h"
+
+#include <QList>
+
+class FakeVibrator : public Vibrator
+{
+public:
+    void vibraDo(int milliseconds) override { vibrations += milliseconds; }
+
+    QList<int> vibrations;
+};
