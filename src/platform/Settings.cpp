@@ -1,31 +1,12 @@
 #include "platform/Settings.h"
 
+#include "platform/Ini.h"
 #include "platform/files/Files.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 namespace {
-
-using Section = QMap<QString, QString>;
-
-// QSettings is of no use here: it splits values at commas and semicolons and swallows quotes, all
-// of which belong to a command line.
-QMap<QString, Section> parseIni(const QString& text)
-{
-    QMap<QString, Section> sections;
-    QString section = "General";
-    for (const QString& rawLine : text.split('\n')) {
-        const QString line = rawLine.trimmed();
-        if (line.startsWith(';') || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[') && line.endsWith(']'))
-            section = line.mid(1).chopped(1);
-        else if (line.contains('='))
-            sections[section][line.section('=', 0, 0).trimmed()] = line.section('=', 1).trimmed();
-    }
-    return sections;
-}
 
 QString unquoted(const QString& value)
 {
@@ -42,8 +23,8 @@ QString Settings::defaultFile()
 
 Settings Settings::load(const QString& file)
 {
-    const auto sections = parseIni(files::exists(file) ? QString(files::read(file)) : QString());
-    const Section general = sections["General"];
+    const auto sections = ini::parse(files::exists(file) ? QString(files::read(file)) : QString());
+    const ini::Section general = sections["General"];
     const auto text = [&](const char* key, const QString& fallback = {}) {
         const QString value = unquoted(general[key]);
         return value.isEmpty() ? fallback : value;
