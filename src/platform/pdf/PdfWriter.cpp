@@ -1,0 +1,252 @@
+#include "platform/pdf/PdfWriter.h"
+
+#include "platform/Failure.h"
+#include "platform/pdf/Cp1252.h"
+
+#include <QRegularExpression>
+
+#include <hpdf.h>
+
+namespace {
+
+QPointF fromBottom(QPointF point)
+{
+    return {point.x(), PdfWriter::pageSize.height() - point.y()};
+}
+
+const HPDF_BYTE* unsignedData(const QByteArray& bytes)
+{
+    return reinterpret_cast<const HPDF_BYTE*>(bytes.constData());
+}
+
+void addPath(HPDF_Page page, const QPainterPath& path)
+{
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element element = path.elementAt(index);
+        const QPointF point = fromBottom(element);
+        if (element.isMoveTo()) {
+            HPDF_Page_MoveTo(page, point.x(), point.y());
+        } else if (element.isLineTo()) {
+            HPDF_Page_LineTo(page, point.x(), point.y());
+        } else {
+            const QPointF second = fromBottom(path.elementAt(++index));
+            const QPointF end = fromBottom(path.elementAt(++index));
+            HPDF_Page_CurveTo(page, point.x(), point.y(), second.x(), second.y(), end.x(), end.y());
+        }
+    }
+}
+
+void setFill(HPDF_Page page, const QColor& color)
+{
+    HPDF_Page_SetRGBFill(page, color.redF(), color.greenF(), color.blueF());
+}
+
+void setStroke(HPDF_Page page, const QColor& color, double width)
+{
+    HPDF_Page_SetRGBStroke(page, color.redF(), color.greenF(), color.blueF());
+    HPDF_Page_SetLineWidth(page, width);
+    HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
+    HPDF_Page_SetLineJoin(page, HPDF_ROUND_JOIN);
+}
+
+void clipTo(HPDF_Page page, const QRectF& frame)
+{
+    const QPointF corner = fromBottom(frame.bottomLeft());
+    HPDF_Page_Rectangle(page, corner.x(), corner.y(), frame.width(), frame.height());
+    HPDF_Page_Clip(page);
+    HPDF_Page_EndPath(page);
+}
+
+} // namespace
+
+struct PdfWriter::Document {
+    std::unique_ptr<_HPDF_Doc_Rec, decltype(&HPDF_Free)> pdf{HPDF_New(nullptr, nullptr), HPDF_Free};
+    HPDF_Font regular = nullptr;
+    HPDF_Font bold = nullptr;
+    std::vector<HPDF_Page> pages;
+    HPDF_Page page = nullptr;
+
+    // libharu wants a picture's bytes when it is drawn, and they are made only at the end. So all
+    // drawing waits for finish(), which keeps what lies on top of what.
+    std::vector<std::function<void()>> drawing;
+    PdfPictures pictures;
+    std::vector<PrintedPicture> printed;
+
+    /// libharu remembers a failure until it is reset, so one look covers a series of calls.
+    void check() const
+    {
+        if (const HPDF_STATUS error = HPDF_GetError(pdf.get()); error != HPDF_OK)
+            throw Failure(QString("the PDF writer failed with error 0x%1").arg(error, 0, 16));
+    }
+
+    HPDF_Font face(const PdfFont& font) const { return font.bold ? bold : regular; }
+
+    void draw(std::function<void(HPDF_Page)> action)
+    {
+        if (!page)
+            throw Failure("the PDF has no page yet");
+        drawing.push_back(std::bind_front(std::move(action), page));
+    }
+
+    void setOpacity(HPDF_Page target, double opacity) const
+    {
+        const HPDF_ExtGState state = HPDF_CreateExtGState(pdf.get());
+        HPDF_ExtGState_SetAlphaFill(state, opacity);
+        HPDF_ExtGState_SetAlphaStroke(state, opacity);
+        HPDF_Page_SetExtGState(target, state);
+    }
+
+    HPDF_Image embed(const PrintedPicture& picture) const
+    {
+        const HPDF_BYTE* data = unsignedData(picture.bytes);
+        if (picture.isJpeg)
+            return HPDF_LoadJpegImageFromMem(pdf.get(), data, picture.bytes.size());
+        return HPDF_LoadRawImageFromMem(pdf.get(), data, picture.size.width(),
+                                        picture.size.height(), HPDF_CS_DEVICE_RGB, 8);
+    }
+};
+
+PdfWriter::PdfWriter()
+    : m_document(std::make_unique<Document>())
+{
+    const HPDF_Doc pdf = m_document->pdf.get();
+    HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+    m_document->regular = HPDF_GetFont(pdf, "Helvetica", "WinAnsiEncoding");
+    m_document->bold = HPDF_GetFont(pdf, "Helvetica-Bold", "WinAnsiEncoding");
+    m_document->check();
+}
+
+PdfWriter::~PdfWriter() = default;
+
+void PdfWriter::setTitle(const QString& title)
+{
+    HPDF_SetInfoAttr(m_document->pdf.get(), HPDF_INFO_TITLE, toCp1252(title));
+    m_document->check();
+}
+
+void PdfWriter::addPage()
+{
+    const HPDF_Page page = HPDF_AddPage(m_document->pdf.get());
+    HPDF_Page_SetWidth(page, pageSize.width());
+    HPDF_Page_SetHeight(page, pageSize.height());
+    m_document->check();
+    m_document->pages.push_back(page);
+    m_document->page = page;
+}
+
+void PdfWriter::selectPage(int index)
+{
+    if (index < 0 || index >= pageCount())
+        throw Failure(QString("the PDF has no page %1").arg(index));
+    m_document->page = m_document->pages[index];
+}
+
+int PdfWriter::pageCount() const
+{
+    return int(m_document->pages.size());
+}
+
+double PdfWriter::textWidth(const QString& text, const PdfFont& font) const
+{
+    const QByteArray bytes = toCp1252(text);
+    const HPDF_TextWidth thousandths =
+        HPDF_Font_TextWidth(m_document->face(font), unsignedData(bytes), bytes.size());
+    return thousandths.width * font.size / 1000;
+}
+
+QStringList PdfWriter::wrap(const QString& text, const PdfFont& font, double width) const
+{
+    // A piece is a word with the blanks after it, or a word's part up to a hyphen.
+    static const QRegularExpression pieces(R"([^\s-]*-+\s*|\S+\s*)");
+    static const QRegularExpression lineBreak(R"(\R)");
+
+    QStringList lines;
+    const auto fits = [&](const QString& line) { return textWidth(line.trimmed(), font) <= width; };
+    for (const QString& paragraph : text.split(lineBreak)) {
+        QString line;
+        const auto append = [&](const QString& piece) {
+            if (!line.isEmpty() && !fits(line + piece))
+                lines << std::exchange(line, {}).trimmed();
+            line += piece;
+        };
+        for (const QRegularExpressionMatch& match : pieces.globalMatch(paragraph)) {
+            if (fits(match.captured())) {
+                append(match.captured());
+                continue;
+            }
+            for (const char32_t sign : match.captured().toUcs4())
+                append(QString::fromUcs4(&sign, 1));
+        }
+        lines << line.trimmed();
+    }
+    return lines;
+}
+
+void PdfWriter::drawText(QPointF start, const QString& text, const PdfFont& font)
+{
+    m_document->draw([=, face = m_document->face(font), at = fromBottom(start)](HPDF_Page page) {
+        setFill(page, font.color);
+        HPDF_Page_BeginText(page);
+        HPDF_Page_SetFontAndSize(page, face, font.size);
+        HPDF_Page_TextOut(page, at.x(), at.y(), toCp1252(text));
+        HPDF_Page_EndText(page);
+    });
+}
+
+void PdfWriter::drawPath(const QPainterPath& path, const PdfPaint& paint)
+{
+    if (path.isEmpty() || !(paint.stroke.isValid() || paint.fill.isValid()))
+        return;
+    m_document->draw([this, path, paint](HPDF_Page page) {
+        HPDF_Page_GSave(page);
+        if (!paint.clip.isEmpty())
+            clipTo(page, paint.clip);
+        if (paint.opacity < 1)
+            m_document->setOpacity(page, paint.opacity);
+        if (paint.fill.isValid())
+            setFill(page, paint.fill);
+        if (paint.stroke.isValid())
+            setStroke(page, paint.stroke, paint.width);
+
+        addPath(page, path);
+        if (!paint.fill.isValid())
+            HPDF_Page_Stroke(page);
+        else if (!paint.stroke.isValid())
+            HPDF_Page_Fill(page);
+        else
+            HPDF_Page_FillStroke(page);
+        HPDF_Page_GRestore(page);
+    });
+}
+
+void PdfWriter::drawPicture(const QRectF& frame, PdfPicture picture)
+{
+    const size_t index = m_document->pictures.add(std::move(picture), frame.size());
+    m_document->draw([this, frame, index](HPDF_Page page) {
+        const HPDF_Image image = m_document->embed(std::exchange(m_document->printed[index], {}));
+        m_document->check();
+        const QPointF corner = fromBottom(frame.bottomLeft());
+        HPDF_Page_DrawImage(page, image, corner.x(), corner.y(), frame.width(), frame.height());
+    });
+}
+
+QByteArray PdfWriter::finish(std::stop_token stop)
+{
+    if (pageCount() == 0)
+        throw Failure("the PDF has no page");
+    m_document->printed = m_document->pictures.print(stop);
+    for (const auto& action : std::exchange(m_document->drawing, {})) {
+        action();
+        m_document->check();
+    }
+
+    const HPDF_Doc pdf = m_document->pdf.get();
+    HPDF_SaveToStream(pdf);
+    m_document->check();
+    HPDF_UINT32 size = HPDF_GetStreamSize(pdf);
+    QByteArray bytes(size, Qt::Uninitialized);
+    HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+    if (size != bytes.size())
+        throw Failure("the PDF writer lost the end of the file");
+    return bytes;
+}
