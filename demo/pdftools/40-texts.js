@@ -1,0 +1,40 @@
+// Free texts, information and personal data.
+
+family({ 4: { key: "TXTValue" }, 11: { key: "TXTValue" }, 12: { key: "TXTValue" }, 78: { key: "TXT" } },
+       (sheet, page, { key }) => {
+    const { text, font } = answer(page[key]);
+    sheet.paragraph(plain(page.Desc));
+    sheet.paragraph(text, font);
+});
+
+family({
+    3: { rows: 6, ending: "Value" }, 13: { rows: 5, ending: "Value" }, 90: { rows: 6, ending: "Value" },
+    10: { rows: 10, ending: "" }, 137: { rows: 8, ending: "" },
+}, (sheet, page, { rows, ending }) => {
+    for (const n of shownRows(page, rows))
+        sheet.row(gridQuestion(page, n), [answer(page[`TXT${n}${ending}`])]);
+});
+
+family({ 18: ["HeadTXT", "TitelTXT", "SubTXT"], 38: ["Desc1", "Desc2"], 64: ["TXTValue"] },
+       (sheet, page, keys) => keys.forEach(key => sheet.paragraph(plain(page[key]))));
+
+family({
+    9: { details: { TelefonTXT: "Telefon", EmailTXT: "E-Mail" } },
+    21: { details: { EmailTXT: "E-Mail" }, asks: true },
+    26: { details: { TelefonTXT: "Telefon", KontonummerTXT: "Kontonummer", BankleitzahlTXT: "Bankleitzahl" }, rows: 4 },
+    101: { details: { TelefonTXT: "Telefon", IBANTXT: "IBAN", SWIFTTXT: "SWIFT/BIC" }, rows: 4 },
+}, (sheet, page, { details, asks, rows }) => {
+    sheet.field("Name", joined([page.VornameTXT, page.NachnameTXT], " "));
+    sheet.field("Anschrift", joined([page.StrasseTXT, joined([page.PLZTXT, page.WohnortTXT], " ")], "\n"));
+    for (const key of Object.keys(details))
+        sheet.field(details[key], page[key]);
+    if (asks)
+        sheet.field(plain(page.Desc) || "Antwort", chosen(page.RBValue, ["Ja", "Nein"]));
+    for (const n of shownRows(page, rows))
+        sheet.row([run(page["Desc" + n])], [answer(yesOrNo(page[`CB${n}Value`] === "true")), run(page["TXT" + n])]);
+});
+
+family({ 118: {} }, (sheet, page) => sheet.field("Vorgelegtes Dokument", page.URL));
+
+// Pages that only serve the work on the tablet: commands, and the preview of this document.
+family({ 0: {}, 112: {} }, () => {});
