@@ -1,0 +1,79 @@
+#include "engine/pdf/PdfModule.h"
+
+#include "engine/pdf/DocumentCopy.h"
+#include "engine/pdf/ScriptWriter.h"
+#include "platform/Failure.h"
+#include "platform/SignedModule.h"
+#include "platform/files/Files.h"
+
+#include <QAbstractEventDispatcher>
+#include <QJSEngine>
+#include <QJsonDocument>
+
+namespace {
+
+// Only this script touches the module's objects, since reading a member can run the module's code.
+// It gives back an object whose `reported` turns true with the event "PDF".
+constexpr auto hostScript = R"(
+    const root = JSON.parse(rootText, (key, value) => Object.freeze(value));
+    const module = { exports: {} };
+    new Function("module", "MainController", "pdf", code)(module, root, pdf);
+
+    const PdfCreator = module.exports;
+    const creator = PdfCreator[ProtokollDateiId] ?? PdfCreator[ProtokollDateiId + "_C"];
+    if (!creator)
+        throw new Error("there is no creator for " + ProtokollDateiId);
+
+    const events = { reported: false };
+    creator.dispatchEvent = name => { events.reported = events.reported || name === "PDF"; };
+    try {
+        creator.Create(ProtokollFileId, root);
+    } catch (firstError) {
+        try {
+            pdf.startOver();
+            creator.Create(ProtokollFileId);
+        } catch (error) {
+            throw new Error(`${firstError}\n${firstError?.stack}\nand with one argument: ${error}`);
+        }
+    }
+    return events;
+)";
+
+QString rootText(const PdfOrder& order)
+{
+    QJsonObject root = order.root;
+    root.insert("ProtokollXML", documentCopy(order.document.join()));
+    const QMap<QString, PdfFont> fonts = preparedFonts();
+    for (const auto& [name, font] : fonts.asKeyValueRange())
+        root.insert(name, QJsonObject{{"size", font.size}, {"bold", font.bold}, {"color", font.color.name()}});
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+void pdfModule::run(const PdfOrder& order, std::stop_token stop)
+{
+    files::remove(order.pdfFile);
+    const QString code = signedModule::payload(files::read(order.moduleFile), order.ModuleKey);
+
+    ScriptWriter writer(order, stop);
+    QJSEngine engine;
+    QJSEngine::setObjectOwnership(&writer, QJSEngine::CppOwnership);
+    const std::stop_callback interrupt(stop, [&engine] { engine.setInterrupted(true); });
+
+    const QJSValue host = engine.evaluate(
+        QString("(function (code, rootText, pdf, ProtokollDateiId, ProtokollFileId) { %1 })").arg(hostScript));
+    const QJSValue events = host.call({code, rootText(order), engine.newQObject(&writer),
+                                       order.ProtokollDateiId, order.ProtokollFileId});
+
+    // A creator may report from a promise. Those are this thread's events, and the module has
+    // nothing else to wait for: once they have run out, no report will come.
+    const auto reported = [&] { return events.property("reported").toBool(); };
+    while (!stop.stop_requested() && !reported()
+           && QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    }
+    if (stop.stop_requested())
+        throw Failure("the PDF module was stopped");
+    if (!reported())
+        throw Failure("the PDF module did not report: " + events.toString());
+}

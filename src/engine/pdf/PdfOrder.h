@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QJsonObject>
+
+#include <functional>
+
+/// All that the making of one PDF may read and write. It shares nothing with the running
+/// application, so it can go to another thread.
+struct PdfOrder {
+    QString moduleFile;
+    QByteArray ModuleKey;
+
+    /// Names the creator.
+    QString ProtokollDateiId;
+    QString ProtokollFileId;
+    /// The fields of the root that the module sees, besides the document and the fonts.
+    QJsonObject root;
+    /// A snapshot of the protocol document.
+    QByteArrayList document;
+
+    QString pictureFolder;
+    /// Gives a still picture of the resource kit, or a null one. Empty without a kit.
+    std::function<QImage(const QString& name)> kitPicture;
+
+    QString pdfFile;
+};
