@@ -2,7 +2,8 @@
 
 #include "engine/pdf/PdfModule.h"
 
-PdfJob::PdfJob(Clock& clock, PdfOrder order, background::Task done, background::FailureHandler failed)
+PdfJob::PdfJob(Clock& clock, PdfOrder order, background::Task done,
+               background::FailureHandler failed)
     : m_limit(clock)
 {
     // The failure is reported by the stopped module's thread, so nothing is written after it.
@@ -10,7 +11,8 @@ PdfJob::PdfJob(Clock& clock, PdfOrder order, background::Task done, background::
     m_limit.startOnce(timeLimit);
 
     background::run(
-        this, [order = std::move(order), stop = m_stop.get_token()] { pdfModule::run(order, stop); },
+        this,
+        [order = std::move(order), stop = m_stop.get_token()] { pdfModule::run(order, stop); },
         std::move(done), std::move(failed));
 }
 

@@ -45,7 +45,9 @@ QString rootText(const PdfOrder& order)
     root.insert("ProtokollXML", documentCopy(order.document.join()));
     const QMap<QString, PdfFont> fonts = preparedFonts();
     for (const auto& [name, font] : fonts.asKeyValueRange())
-        root.insert(name, QJsonObject{{"size", font.size}, {"bold", font.bold}, {"color", font.color.name()}});
+        root.insert(
+            name,
+            QJsonObject{{"size", font.size}, {"bold", font.bold}, {"color", font.color.name()}});
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
@@ -62,7 +64,8 @@ void pdfModule::run(const PdfOrder& order, std::stop_token stop)
     const std::stop_callback interrupt(stop, [&engine] { engine.setInterrupted(true); });
 
     const QJSValue host = engine.evaluate(
-        QString("(function (code, rootText, pdf, ProtokollDateiId, ProtokollFileId) { %1 })").arg(hostScript));
+        QString("(function (code, rootText, pdf, ProtokollDateiId, ProtokollFileId) { %1 })")
+            .arg(hostScript));
     const QJSValue events = host.call({code, rootText(order), engine.newQObject(&writer),
                                        order.ProtokollDateiId, order.ProtokollFileId});
 

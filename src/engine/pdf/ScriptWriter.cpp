@@ -61,7 +61,8 @@ quint32 countOf(const QJSValue& array)
 void addStroke(QPainterPath& path, const QJSValue& coordinates)
 {
     const auto point = [&](quint32 index) {
-        return QPointF(length(coordinates.property(index)), length(coordinates.property(index + 1)));
+        return QPointF(length(coordinates.property(index)),
+                       length(coordinates.property(index + 1)));
     };
     path.moveTo(point(0));
     // A path drops a line without length, but a single point is to show as a dot.
@@ -177,7 +178,8 @@ QJSValue ScriptWriter::kitPicture(const QString& name)
         if (image.isNull())
             return QJSValue::NullValue;
         const auto shrink = [image](QSize bound) {
-            return image.scaled(bound.boundedTo(image.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            return image.scaled(bound.boundedTo(image.size()), Qt::KeepAspectRatio,
+                                Qt::SmoothTransformation);
         };
         return offer({shrink}, image.size());
     });
@@ -195,7 +197,9 @@ QJSValue ScriptWriter::offer(PdfPicture picture, QSize size)
 
 void ScriptWriter::picture(const QJSValue& picture, const QJSValue& frame)
 {
-    guarded([&] { m_writer->drawPicture(frameOf(frame), m_pictures.at(picture.property("id").toInt() - 1)); });
+    guarded([&] {
+        m_writer->drawPicture(frameOf(frame), m_pictures.at(picture.property("id").toInt() - 1));
+    });
 }
 
 void ScriptWriter::save()

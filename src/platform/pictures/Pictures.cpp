@@ -15,6 +15,19 @@ QSize fitted(QSize size, QSize bound)
     return size.scaled(bound, Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
+/// From the size in the file to the upright size, and back.
+QSize turn(const QImageReader& reader, QSize size)
+{
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    return turned ? size.transposed() : size;
+}
+
+[[noreturn]] void fail(const QImageReader& reader)
+{
+    throw Failure(
+        QString("cannot decode picture %1: %2").arg(reader.fileName(), reader.errorString()));
+}
+
 Picture read(QImageReader& reader, QSize bound)
 {
     reader.setDecideFormatFromContent(true);
@@ -22,17 +35,14 @@ Picture read(QImageReader& reader, QSize bound)
 
     // The reader scales before it turns, so the bound is turned the other way for it. Given a
     // scaled size, libjpeg skips most of the work of a large photo.
-    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    const auto turn = [turned](QSize size) { return turned ? size.transposed() : size; };
     const QSize stored = reader.size();
-    if (const QSize wanted = fitted(stored, turn(bound)); wanted != stored)
+    if (const QSize wanted = fitted(stored, turn(reader, bound)); wanted != stored)
         reader.setScaledSize(wanted);
 
     const QImage image = reader.read();
     if (image.isNull())
-        throw Failure(
-            QString("cannot decode picture %1: %2").arg(reader.fileName(), reader.errorString()));
-    return {image, turn(stored)};
+        fail(reader);
+    return {image, turn(reader, stored)};
 }
 
 } // namespace
@@ -49,6 +59,15 @@ Picture decode(const QByteArray& bytes, QSize bound)
     buffer.setData(bytes);
     QImageReader reader(&buffer);
     return read(reader, bound);
+}
+
+QSize fullSize(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.size().isEmpty())
+        fail(reader);
+    return turn(reader, reader.size());
 }
 
 } // namespace pictures

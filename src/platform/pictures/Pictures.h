@@ -16,4 +16,7 @@ struct Picture {
 Picture load(const QString& path, QSize bound);
 Picture decode(const QByteArray& bytes, QSize bound);
 
+/// The upright size, without decoding the picture.
+QSize fullSize(const QString& path);
+
 } // namespace pictures

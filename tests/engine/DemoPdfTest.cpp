@@ -1,0 +1,158 @@
+#include "engine/pdf/PdfModule.h"
+#include "signer/Signing.h"
+#include "support/PdfWorkshop.h"
+#include "support/Testing.h"
+#include "support/Tools.h"
+
+namespace {
+
+class DemoPdf : public testing::Test, public PdfWorkshop
+{
+protected:
+    DemoPdf()
+    {
+        publish(signing::modulePayload(sourcePath("demo/pdftools")));
+        // A yellow picture, in whose place on the paper a test can find what was drawn on it.
+        QImage picture(400, 200, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        picture.save(order.pictureFolder + "/foto.jpg");
+        order.kitPicture = [picture](const QString& name) {
+            return name == "Plan" ? picture : QImage();
+        };
+    }
+
+    /// `keys` are like "Typ=1|Desc1=Ja".
+    static QString page(const QString& keys)
+    {
+        QString xml;
+        for (const QString& key : keys.split('|'))
+            xml += QString("<%1>%2</%1>").arg(key.section('=', 0, 0), key.section('=', 1));
+        return "<Page>" + xml + "</Page>";
+    }
+
+    QString print(const QString& pages, const QString& blocks = {})
+    {
+        order.document = {
+            ("<Protokoll><Pages>" + pages + "</Pages>" + blocks + "</Protokoll>").toUtf8()};
+        pdfModule::run(order);
+        return tools::pdfText(order.pdfFile);
+    }
+
+    /// The middle of all that is red on the first sheet, in hundredths of the yellow picture.
+    QPoint redSpot() const
+    {
+        const QImage sheet = QImage::fromData(
+            tools::run("pdftoppm", {"-png", "-singlefile", "-r", "100", order.pdfFile}));
+        QRect yellow;
+        QRect red;
+        for (int y = 0; y < sheet.height(); ++y) {
+            for (int x = 0; x < sheet.width(); ++x) {
+                if (const QRgb pixel = sheet.pixel(x, y); qRed(pixel) > 230 && qBlue(pixel) < 40)
+                    (qGreen(pixel) > 200 ? yellow : red) |= QRect(x, y, 1, 1);
+            }
+        }
+        const QPoint offset = red.center() - yellow.topLeft();
+        return {100 * offset.x() / yellow.width(), 100 * offset.y() / yellow.height()};
+    }
+};
+
+} // namespace
+
+TEST_F(DemoPdf, PrintsTheAnswersOfEveryFamilyInWords)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Typ=49|Desc1=Einzug|Desc12=Auszug|RBValue=12", "Auswahl Auszug"},
+        {"Typ=1|Desc1=Einzug|RBValue=0", "Auswahl keine Angabe"},
+        {"Typ=2|Desc1=Keller|Desc2=|Desc3=Boden|CB3Value=true", "Keller Nein Boden Ja"},
+        {"Typ=16|RBDesc=&lt;b>Sauber&lt;/b> &amp;amp; leer?|RB2Desc=Nicht ganz|RBValue=2",
+         "Sauber & leer? Nicht ganz"},
+        {"Typ=24|Label1=Boden|RB2G1Desc=Parkett|RBG1Value=2|Label3=Mängel|CB2Desc=Kratzer|CB2Value="
+         "true",
+         "Boden Parkett Mängel Kratzer"},
+        {"Typ=109|Label3=Mangel|Desc1=Fenster|SubDesc1=Rahmen|RB1Value=3|TXT1Value=Griff locker",
+         "Fenster Mangel Rahmen Griff locker"},
+        {"Typ=32|Label2=alt|Label4=undicht|Desc1=Spüle|RBZ1Value=2|CB2Z1Value=true",
+         "Spüle alt, undicht"},
+        {"Typ=57|Desc1=Heizung|RB3Desc1=kalt|RBGValue1=3", "Heizung kalt"},
+        {"Typ=28|Label1=Bad|Label3=Flur|Desc1=Melder|CB1Z1=true|CB3Z1=true", "Melder Bad, Flur"},
+        {"Typ=60|Desc1=Herd|CB2Desc1=geprüft|CB2Value1=true", "Herd geprüft"},
+        {"Typ=10|Desc1=Halter|TXT1=&lt;b>", "Halter <b>"},
+        {"Typ=64|TXTValue=<p>Erstens</p><p>zweitens</p>", "Erstens zweitens"},
+        {"Typ=9|VornameTXT=Jörg|NachnameTXT=Meißner|PLZTXT=04177",
+         "Name Jörg Meißner Anschrift 04177"},
+        {"Typ=6|TXT1=Flur|TXT2=1-4471/02|TXT3=20418.7",
+         "Bezeichnung Flur Zählernummer 1-4471/02 Zählerstand 20418.7"},
+        {"Typ=70|Foto1=file:///lost.jpg", "Ein Foto dieser Seite konnte nicht gelesen werden."},
+        {"Typ=141|Desc=Schaden?|Label2=Ja|RBValue=2|RBBilder=2|Desc1TXT=Tür|Betrag1TXT=80.5",
+         "Schaden? Ja Tür 80,50 €"},
+        {"Typ=106|Desc1=Schlüssel|Betrag1=617.25|Step1Value=2",
+         "Position Anzahl Einzelpreis Betrag Schlüssel 2 617,25 € 1.234,50 € Summe 1.234,50 €"},
+        {"Typ=125|Betrag1=0.1|Betrag2=0,2", "Position Wert 0,1 0,2 Summe 0,3"},
+        {"Typ=22|Desc1=Haustür|Step1Value=3", "Haustür 3"},
+        {"Typ=20|Desc1=Lage|Label4=gut|Slider1Value=4", "Lage gut (4 von 5)"},
+        {"Typ=66|Desc=Termin|Datum=05.03.2027|Uhrzeit=07:05:00", "Termin 05.03.2027, 07:05 Uhr"},
+        {"Typ=47|TimerS=3725", "Gemessene Zeit 1 Std. 2 Min. 5 Sek."},
+        {"Typ=126|GPSLat=51.34|GPSLng=-12.3|GPSOkay=1",
+         "Position 51,34000° N, 12,30000° W Am Zielort aufgenommen Ja"},
+        {"Typ=14|Sub=Leipzig|Signature=", "nicht unterschrieben Leipzig"},
+        {"Typ=74|CBAreas=<CB1/><CB2/>|CBValues=<CB2>true</CB2>",
+         "Kein Bild vorhanden. Auswahl Bereich 2"},
+    };
+    QString pages;
+    for (int n = 0; const auto& each : cases)
+        pages += page(QString("Titel=Frage %1:|").arg(n++) + each.first);
+    const QString text = print(pages);
+
+    for (int n = 0; const auto& [keys, words] : cases)
+        EXPECT_EQ(text.section(QString("Frage %1: ").arg(n++), 1).left(words.size()), words)
+            << keys;
+    EXPECT_TRUE(text.contains("Lukasz Yilmaz"));
+}
+
+TEST_F(DemoPdf, KnowsEveryPageTypeAndLeavesOutWhatWasNotShown)
+{
+    QString pages;
+    for (int type = 0; type <= 145; ++type)
+        pages += page(QString("Typ=%1").arg(type));
+    pages += page("Typ=4|Show=false|Chapter=geheim|Titel=geheim|TXTValue=geheim");
+    pages += page("Typ=130|Chapter=Schäden|RBValue=1|RBBilder=2|TXT=geheim");
+    pages += page("Typ=3|Desc1=|TXT1Value=geheim");
+
+    const QString text = print(pages);
+    EXPECT_EQ(text.count("ist unbekannt"), 1);
+    for (const char* word : {"geheim", "undefined", "NaN", "null", "false"})
+        EXPECT_FALSE(text.contains(word)) << word;
+}
+
+TEST_F(DemoPdf, LongTextsAndListsGoOnOverNumberedPagesAndLoseNothing)
+{
+    QString items;
+    for (int n = 1; n <= 120; ++n)
+        items += QString("<ITEM><LDBT>Stuhl</LDBT><LDBD>%1</LDBD><LDBV>2</LDBV></ITEM>").arg(n);
+    const QString text = print(page("Typ=3|Desc1=Lang|TXT1Value=" + QString("Wort ").repeated(1000))
+                                   + page("Typ=113") + page("Typ=115"),
+                               "<LocalDatabase><ItemTitel>Möbel</ItemTitel><ITEMS>" + items
+                                   + "</ITEMS></LocalDatabase>");
+
+    EXPECT_EQ(text.count("Wort"), 1000);
+    EXPECT_EQ(text.count("Stuhl"), 120);
+    EXPECT_GT(text.count("Möbel"), 2) << "the table's head is repeated";
+    const auto sheets = text.count("Seite ");
+    EXPECT_TRUE(text.endsWith(QString("Seite %1 von %1").arg(sheets)));
+}
+
+TEST_F(DemoPdf, MarkingsAreasAndMarkersLieWhereTheyWereMade)
+{
+    // Each is drawn at three quarters of the picture's width and half of its height. In the
+    // editor the picture spans (54, 409) to (746, 755); on a page it has its own size.
+    for (const char* keys : {
+             "Typ=70|Foto1=file:///foto.jpg|Overlay1=S;563;582;1,M;;x,M;583;582;1,S;1;1;1,M;9;9;1",
+             "Typ=72|ResBild=Plan|Overlay=S;573;582;1",
+             "Typ=142|URL=http://localhost/foto.png|Overlay=S;573;582;1",
+             "Typ=73|ResBild=Plan|RBAreas=<RB1>250,50,350,150,0xFF0000</RB1>|RBGValue=1",
+             "Typ=76|ResBild=Plan|ButColor=16711680|Points=288,158",
+         }) {
+        print(page(keys));
+        EXPECT_LE((redSpot() - QPoint(75, 50)).manhattanLength(), 3) << keys;
+    }
+}
