@@ -42,7 +42,7 @@ function number(text) {
 /** 1234.5 as "1.234,5". */
 function german(digits) {
     const [whole, fraction] = String(digits).split(".");
-    return joined([whole.replace(/\B(?=(\d{3})+$)/g, "."), fraction], ",");
+    return joined([whole.replace(/\d(?=(\d{3})+$)/g, "$&."), fraction], ",");
 }
 
 const euros = value => german(value.toFixed(2)) + " €";

@@ -13,9 +13,14 @@
 namespace {
 
 // Only this script touches the module's objects, since reading a member can run the module's code.
-// It gives back an object whose `reported` turns true with the event "PDF".
+// `events.reported` turns true with the event "PDF".
 constexpr auto hostScript = R"(
-    const root = JSON.parse(rootText, (key, value) => Object.freeze(value));
+    function frozen(value) {
+        if (typeof value === "object")
+            Object.values(Object.freeze(value)).forEach(frozen);
+        return value;
+    }
+    const root = frozen(JSON.parse(rootText));
     const module = { exports: {} };
     new Function("module", "MainController", "pdf", code)(module, root, pdf);
 
@@ -24,7 +29,6 @@ constexpr auto hostScript = R"(
     if (!creator)
         throw new Error("there is no creator for " + ProtokollDateiId);
 
-    const events = { reported: false };
     creator.dispatchEvent = name => { events.reported = events.reported || name === "PDF"; };
     try {
         creator.Create(ProtokollFileId, root);
@@ -36,7 +40,7 @@ constexpr auto hostScript = R"(
             throw new Error(`${firstError}\n${firstError?.stack}\nand with one argument: ${error}`);
         }
     }
-    return events;
+    return "Create returned";
 )";
 
 QString rootText(const PdfOrder& order)
@@ -64,10 +68,12 @@ void pdfModule::run(const PdfOrder& order, std::stop_token stop)
     const std::stop_callback interrupt(stop, [&engine] { engine.setInterrupted(true); });
 
     const QJSValue host = engine.evaluate(
-        QString("(function (code, rootText, pdf, ProtokollDateiId, ProtokollFileId) { %1 })")
+        QString(
+            "(function (code, rootText, pdf, events, ProtokollDateiId, ProtokollFileId) { %1 })")
             .arg(hostScript));
-    const QJSValue events = host.call({code, rootText(order), engine.newQObject(&writer),
-                                       order.ProtokollDateiId, order.ProtokollFileId});
+    const QJSValue events = engine.newObject();
+    const QJSValue outcome = host.call({code, rootText(order), engine.newQObject(&writer), events,
+                                        order.ProtokollDateiId, order.ProtokollFileId});
 
     // A creator may report from a promise. Those are this thread's events, and the module has
     // nothing else to wait for: once they have run out, no report will come.
@@ -78,5 +84,5 @@ void pdfModule::run(const PdfOrder& order, std::stop_token stop)
     if (stop.stop_requested())
         throw Failure("the PDF module was stopped");
     if (!reported())
-        throw Failure("the PDF module did not report: " + events.toString());
+        throw Failure("the PDF module did not report: " + outcome.toString());
 }
