@@ -125,7 +125,8 @@ QVariantMap Gateway::LoadBasic(const Call& call) const
         result["ProtokollTitel" + i] = each.Titel;
         result["ProtokollDatei" + i] = each.Datei;
         result["ProtokollVersion" + i] = each.Version;
-        result["ProtokollDateiDump" + i] = zlib::deflate(files::read(each.path));
+        result["ProtokollDateiDump" + i] =
+            zlib::deflate(files::read(each.path).replace("@SERVER@", call.site.toUtf8()));
         result["ProtokollResourceKit" + i] =
             hasKit ? call.site + "/kits/" + each.fileId() + ".res" : "0";
     }

@@ -100,8 +100,8 @@ QByteArray LandlordServer::download(const QString& path) const
         return sign(signing::kitPayload(m_folder.kitFolder(name.text().chopped(4))));
     if (folder == "/ftpfiles")
         return files::read(m_folder.file("updates") / name);
-    if (folder == "/files")
-        return files::read(m_folder.file("files") / name);
+    if (folder == "/pictures")
+        return files::read(m_folder.file("pictures") / name);
     throw Failure("There is no such file");
 }
 

@@ -151,6 +151,14 @@ TEST_F(Net, TheServerChecksAccountPasswordAndPin)
     EXPECT_EQ(call("LoadBasic", caller + QVariantList{""}).text("Res"), "2");
 }
 
+TEST_F(Net, TheDemoTemplatesLoadTheirPicturesFromTheServer)
+{
+    const QString allTypes =
+        zlib::inflate(call("LoadBasic", callerWithPin).bytes("ProtokollDateiDump1"));
+    const QString url = allTypes.section("<URL>", 1).section("</URL>", 0, 0);
+    EXPECT_EQ(get(url), files::read(sourcePath("demo/pictures/Hausordnung.png")));
+}
+
 TEST_F(Net, TheServerPublishesTemplatesWithSignedKitsAndAddresses)
 {
     files::replace(state.filePath("Probe.xml"), "<Protokoll/>");
