@@ -1,0 +1,52 @@
+#include "engine/kit/ResourceKit.h"
+
+#include "platform/Failure.h"
+#include "platform/SignedModule.h"
+#include "platform/archive/Archive.h"
+#include "platform/files/Files.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+constexpr qint64 maxKitBytes = 256 << 20;
+
+QImage onWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, image);
+    return opaque;
+}
+
+} // namespace
+
+ResourceKit ResourceKit::load(const QString& path, QByteArrayView publicKey)
+{
+    static const QStringList extensions{"png", "jpg", "jpeg", "svg", "gif", "webp"};
+    const archive::Contents contents =
+        archive::unpack(signedModule::payload(files::read(path), publicKey), maxKitBytes);
+
+    ResourceKit kit;
+    for (const auto& [name, bytes] : contents.asKeyValueRange()) {
+        if (const QFileInfo entry(name); extensions.contains(entry.suffix().toLower()))
+            kit.m_files.insert(entry.completeBaseName(), bytes);
+    }
+    return kit;
+}
+
+std::optional<pictures::Picture> ResourceKit::GetResKitBitmap(const QString& name, QSize bound) const
+{
+    if (!m_files.contains(name))
+        return std::nullopt;
+    try {
+        const pictures::Picture picture = pictures::decode(m_files[name], bound);
+        return pictures::Picture{onWhite(picture.image), picture.fullSize};
+    } catch (const Failure& failure) {
+        trace(failure);
+        return std::nullopt;
+    }
+}
