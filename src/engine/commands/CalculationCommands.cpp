@@ -20,7 +20,8 @@ QString amountText(const QString& text, const ProtocolDocument& document)
 /// Units and currency signs are dropped.
 double amount(QString text)
 {
-    return numbers::read(text.removeIf([](QChar c) { return !QStringView(u"-0123456789.").contains(c); }));
+    return numbers::read(
+        text.removeIf([](QChar c) { return !QStringView(u"-0123456789.").contains(c); }));
 }
 
 std::optional<double> calculate(double left, const QString& Op, const QString& rightText)
@@ -71,7 +72,8 @@ void FuncMATHC(const Command& command, const CommandContext& context)
     const QString formula = ReplaceDocumentRefs(command.Var, document, 9999).replace(',', '.');
     const QString result = numbers::shortest(expression::evaluate(formula));
     const QString& frame = command.TargetValue;
-    command.write(document, frame.contains("|RES|") ? replaceFirst(frame, "|RES|", result) : result);
+    command.write(document,
+                  frame.contains("|RES|") ? replaceFirst(frame, "|RES|", result) : result);
 }
 
 void FuncSETSENX(const Command& command, const CommandContext& context)

@@ -25,7 +25,8 @@ void jumpWhenLeaving(const Command& command, const CommandContext& context, Dire
 
 std::optional<QString> chosenByLists(const Command& command, const ProtocolDocument& document)
 {
-    return chosenAndFilled(compareLists(command, document, Containment::Unknown), command, document);
+    return chosenAndFilled(compareLists(command, document, Containment::Unknown), command,
+                           document);
 }
 
 } // namespace

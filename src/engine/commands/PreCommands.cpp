@@ -14,7 +14,7 @@ using Value = std::optional<QString>;
 Value FuncPreIF(const Command& command, Element General, const Tenant& tenant)
 {
     Value source;
-    if (tenant.TranslateStrNr.contains(command.Var))
+    if (tenant.columns.number(command.Var) >= 0)
         source = tenant.value(command.Var);
     else if (General.has(command.Var))
         source = General.text(command.Var);

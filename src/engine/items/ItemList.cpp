@@ -2,6 +2,7 @@
 
 #include "core/helpers/Values.h"
 #include "engine/commands/Numbers.h"
+#include "platform/Failure.h"
 
 namespace {
 
@@ -27,13 +28,18 @@ ItemList::ItemList(Kind kind, const ProtocolDocument& document, Stores& stores,
     : m_kind(kind)
 {
     const bool extended = kind == Kind::Extended;
-    const Element block = document.block(extended ? "LocalDatabaseEXT" : "LocalDatabase");
-    readItems(block);
+    m_block = document.block(extended ? "LocalDatabaseEXT" : "LocalDatabase");
+    readItems();
     if (m_items.isEmpty())
         return;
 
-    m_store = &stores.open(PlainName(ProtokollDatei) + ((extended ? "_ext_" : "_") + Instance));
-    copyCaptions(block);
+    try {
+        m_store = &stores.open(PlainName(ProtokollDatei) + ((extended ? "_ext_" : "_") + Instance));
+    } catch (const Failure& failure) {
+        trace(failure);
+        return;
+    }
+    copyCaptions();
     const bool saved = values::StrBool(m_store->text("Saved"));
     const QVariantList remembered = saved ? m_store->list("Memory") : QVariantList();
     merge(remembered);
@@ -49,11 +55,6 @@ std::optional<int> ItemList::find(const QString& number) const
 {
     const int position = m_positions.value(number, -1);
     return position < 0 ? std::nullopt : std::optional(position);
-}
-
-QString ItemList::caption(const QString& key) const
-{
-    return m_store ? m_store->text(key) : QString();
 }
 
 bool ItemList::isOverwritable(int n) const
@@ -77,9 +78,9 @@ QString ItemList::key(const QString& field) const
     return (m_kind == Kind::Extended ? "LDBE" : "LDB") + field;
 }
 
-void ItemList::readItems(Element block)
+void ItemList::readItems()
 {
-    m_elements = block.child("ITEMS").children();
+    m_elements = m_block.child("ITEMS").children();
     for (const Element element : m_elements) {
         const auto text = [&](const QString& field) { return element.text(key(field)); };
         Item item{text("T"), text("I"), text("D"), text("B"), text("V")};
@@ -93,13 +94,13 @@ void ItemList::readItems(Element block)
     }
 }
 
-void ItemList::copyCaptions(Element block)
+void ItemList::copyCaptions()
 {
     QStringList keys{"ItemTitel", "ItemDesc", "ItemIndex", "ItemNr", "ItemValue"};
     for (int n = 1; m_kind == Kind::Extended && n <= Item::attributeCount; ++n)
         keys << "Item" + attributeField(n) << switchKey(n);
     for (const QString& name : keys)
-        m_store->set(name, block.text(name));
+        m_store->set(name, caption(name));
 }
 
 void ItemList::merge(const QVariantList& remembered)
@@ -138,7 +139,9 @@ QVariantMap ItemList::record(int position) const
 
 void ItemList::write(int position, const QString& field, const QString& text)
 {
-    m_records[position] = record(position);
-    m_store->setList("Memory", m_records);
+    if (m_store) {
+        m_records[position] = record(position);
+        m_store->setList("Memory", m_records);
+    }
     m_elements[position].set(key(field), text);
 }

@@ -29,7 +29,8 @@ public:
     ItemList() = default;
 
     /// Merges the store of that template and account into the items of `document`. Without items
-    /// the store is not touched. Document and stores must outlive the list.
+    /// the store is not touched; without a store that opens, the counts are only not remembered.
+    /// Document and stores must outlive the list.
     ItemList(Kind kind, const ProtocolDocument& document, Stores& stores,
              const QString& ProtokollDatei, const QString& Instance);
 
@@ -39,7 +40,7 @@ public:
     std::optional<int> find(const QString& number) const;
 
     /// `ItemTitel`, `ItemDesc`, `ItemIndex`, `ItemNr`, `ItemValue` or `ItemA1` to `ItemA5`.
-    QString caption(const QString& key) const;
+    QString caption(const QString& key) const { return m_block.text(key); }
 
     /// Whether the user may change attribute `n`, counted from 1.
     bool isOverwritable(int n) const;
@@ -50,13 +51,14 @@ public:
 
 private:
     QString key(const QString& field) const;
-    void readItems(Element block);
-    void copyCaptions(Element block);
+    void readItems();
+    void copyCaptions();
     void merge(const QVariantList& remembered);
     QVariantMap record(int position) const;
     void write(int position, const QString& field, const QString& text);
 
     Kind m_kind = Kind::Plain;
+    Element m_block;
     Store* m_store = nullptr;
     QList<Item> m_items;
     std::vector<Element> m_elements;

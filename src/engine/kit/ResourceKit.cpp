@@ -38,7 +38,8 @@ ResourceKit ResourceKit::load(const QString& path, QByteArrayView publicKey)
     return kit;
 }
 
-std::optional<pictures::Picture> ResourceKit::GetResKitBitmap(const QString& name, QSize bound) const
+std::optional<pictures::Picture> ResourceKit::GetResKitBitmap(const QString& name,
+                                                              QSize bound) const
 {
     if (!m_files.contains(name))
         return std::nullopt;

@@ -129,8 +129,8 @@ int typeOf(Element page)
 
 QString nameOf(Direction direction)
 {
-    static const QStringList names{"forward", "backward", "skipforward", "skipbackward",
-                                   "skipchapterforward", "skipchapterbackward"};
+    static const QStringList names{"forward",      "backward",           "skipforward",
+                                   "skipbackward", "skipchapterforward", "skipchapterbackward"};
     return names[int(direction)];
 }
 

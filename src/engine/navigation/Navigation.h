@@ -15,8 +15,8 @@ QString nameOf(Direction direction);
 QList<Chapter> CreateChapters(const ProtocolDocument& document);
 
 enum class Arrival {
-    Page, ///< `PageIndex` is the page to show, or to pass if it has no view.
-    Finish, ///< The move went forward past the last page.
+    Page,    ///< `PageIndex` is the page to show, or to pass if it has no view.
+    Finish,  ///< The move went forward past the last page.
     Nowhere, ///< The pages go round in a circle, and none has a view.
 };
 

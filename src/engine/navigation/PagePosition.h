@@ -8,8 +8,8 @@
 enum class Direction {
     Forward,
     Backward,
-    SkipForward, ///< To the next chapter.
-    SkipBackward, ///< To the start of this chapter, or from there to the one before.
+    SkipForward,        ///< To the next chapter.
+    SkipBackward,       ///< To the start of this chapter, or from there to the one before.
     SkipChapterForward, ///< To `PageChapterIndex`, which the chapter menu has set.
     SkipChapterBackward,
 };

@@ -1,0 +1,60 @@
+#include "engine/work/ProtocolIdentity.h"
+
+#include "core/helpers/ProtocolLog.h"
+#include "engine/commands/References.h"
+#include "platform/Failure.h"
+#include "platform/files/Files.h"
+
+QString ProtocolIdentity::withoutXml(const QString& fileName)
+{
+    return references::replaceFirst(fileName, ".xml", "");
+}
+
+ProtocolIdentity ProtocolIdentity::read(Element General, const PlainName& workFile)
+{
+    for (const char* key : {"ProtokollDateiWork", "ProtokollFileId"}) {
+        if (!PlainName::from(General.text(key)))
+            throw Failure(QString("%1 of %2 is no file name").arg(key, workFile.text()));
+    }
+    General.set("ProtokollDateiWork", workFile.text());
+    General.set("ProtokollFileId", withoutXml(workFile.text()));
+
+    return {General.text("ProtokollName"),      General.text("ProtokollFileId"),
+            General.text("ProtokollDatei"),     General.text("ProtokollDateiId"),
+            General.text("ProtokollDateiWork"), General.text("ProtokollVersion"),
+            General.text("ProtokollDatum"),     General.text("PDFFileName")};
+}
+
+QString ProtocolIdentity::workFile(const Folders& folders) const
+{
+    return folders.work() / PlainName(ProtokollDateiWork);
+}
+
+QString ProtocolIdentity::tempFile(const Folders& folders) const
+{
+    return pictureFolder(folders) + ".tmp";
+}
+
+QString ProtocolIdentity::pictureFolder(const Folders& folders) const
+{
+    return folders.work() / PlainName(ProtokollFileId);
+}
+
+QString ProtocolIdentity::logFile(const Folders& folders) const
+{
+    return ProtocolLog::path(folders.work(), PlainName(ProtokollDateiWork));
+}
+
+void ProtocolIdentity::writeFiles(const Folders& folders, const QByteArray& text) const
+{
+    files::replace(workFile(folders), text);
+    files::replace(tempFile(folders), text);
+    files::makeFolder(pictureFolder(folders));
+}
+
+void ProtocolIdentity::removeFiles(const Folders& folders) const
+{
+    files::remove(pictureFolder(folders));
+    files::remove(workFile(folders));
+    files::remove(tempFile(folders));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/data/Folders.h"
+#include "engine/document/Element.h"
+
+/// The keys of `General` that say which protocol a document is.
+struct ProtocolIdentity {
+    QString ProtokollName;
+    QString ProtokollFileId;  ///< The work file's name without ".xml".
+    QString ProtokollDatei;   ///< The template's file name.
+    QString ProtokollDateiId; ///< The same without ".xml".
+    QString ProtokollDateiWork;
+    QString ProtokollVersion;
+    QString ProtokollDatum;
+    QString PDFFileName;
+
+    static QString withoutXml(const QString& fileName);
+
+    /// The identity of the document that lies in `workFile`. Throws a Failure unless `General`
+    /// gives plain names for the protocol's files. Commands can rewrite these names, so they are
+    /// set back to the file's own: a protocol never saves over another or deletes it.
+    static ProtocolIdentity read(Element General, const PlainName& workFile);
+
+    // These throw a Failure for a name that is not plain.
+    QString workFile(const Folders& folders) const;
+    /// The document as it stood at its latest opening.
+    QString tempFile(const Folders& folders) const;
+    /// For photos and drawings.
+    QString pictureFolder(const Folders& folders) const;
+    QString logFile(const Folders& folders) const;
+
+    /// Writes work file and copy, and makes the picture folder. Throws a Failure.
+    void writeFiles(const Folders& folders, const QByteArray& text) const;
+    /// Removes all three. Throws a Failure.
+    void removeFiles(const Folders& folders) const;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/document/ProtocolDocument.h"
+
+#include <QObject>
+
+/// Keeps a work file up with its document without making anybody wait for the disk.
+class WorkFileSaver : public QObject
+{
+public:
+    /// `document` must outlive the saver.
+    WorkFileSaver(const ProtocolDocument& document, const QString& path);
+    /// Flushes; a failure can only be traced here.
+    ~WorkFileSaver() override;
+
+    /// Has the document written in the background. Saves that are asked for during a write become
+    /// one. A write that fails is made good by the next save or flush.
+    void save();
+
+    /// Returns when every save asked for is on the disk, or throws a Failure.
+    void flush();
+
+    /// Returns when no write is under way, and none follows. For a work file that is about to be
+    /// removed or replaced.
+    void abandon();
+
+private:
+    class File;
+
+    void startWrite();
+
+    const ProtocolDocument& m_document;
+    std::shared_ptr<File> m_file;
+    quint64 m_revision = 0;
+    bool m_writing = false;
+};
