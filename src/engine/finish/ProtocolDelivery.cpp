@@ -1,0 +1,97 @@
+#include "engine/finish/ProtocolDelivery.h"
+
+#include "core/helpers/ProtocolLog.h"
+#include "platform/Failure.h"
+#include "platform/archive/Archive.h"
+#include "platform/files/Files.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+constexpr int longestEntryName = 150;
+// What file systems allow, less room for a number and the ending of a file in the making.
+constexpr int longestFileNameBytes = 240;
+
+/// `name`, or "name (2).pdf" and so on: the first that is not taken.
+QString freeName(const QString& name, const std::function<bool(const QString&)>& isTaken)
+{
+    const qsizetype ending = name.contains('.') ? name.lastIndexOf('.') : name.size();
+    QString candidate = name;
+    for (int number = 2; isTaken(candidate); ++number)
+        candidate = QString(name).insert(ending, QString(" (%1)").arg(number));
+    return candidate;
+}
+
+/// Names that have become alike by being cut are told apart.
+QList<archive::Entry> entriesOf(const QStringList& paths)
+{
+    QList<archive::Entry> entries;
+    QSet<QString> names;
+    for (const QString& path : paths) {
+        const QString name = freeName(QFileInfo(path).fileName().left(longestEntryName),
+                                      [&](const QString& each) { return names.contains(each); });
+        names.insert(name);
+        entries.append({name, path});
+    }
+    return entries;
+}
+
+PlainName userCopyName(const QString& PDFFileName, const PlainName& fallback)
+{
+    const bool usable = PDFFileName.contains('_') && !PDFFileName.contains('{')
+        && PDFFileName.toUtf8().size() <= longestFileNameBytes;
+    return usable ? PlainName::from(PDFFileName).value_or(fallback) : fallback;
+}
+
+void copyUnderFreeName(const QString& file, const QString& folder, const PlainName& name)
+{
+    const auto isTaken = [&](const QString& each) { return files::exists(folder / PlainName(each)); };
+    files::copy(file, folder / PlainName(freeName(name.text(), isTaken)));
+}
+
+} // namespace
+
+void ProtocolDelivery::write() const
+{
+    const QString workFile = folders.work() / ProtokollDateiWork;
+    const QString pictures = folders.work() / ProtokollFileId;
+    const PlainName pdfName = ProtokollFileId + ".pdf";
+    const QString pdf = folders.pdf() / pdfName;
+
+    QStringList contents{ProtocolLog::path(folders.work(), ProtokollDateiWork)};
+    for (const QString& name : files::entries(pictures))
+        contents << pictures / PlainName(name);
+    contents << pdf;
+    contents.removeIf([](const QString& path) { return !QFileInfo(path).isFile(); });
+    // The document alone must be there.
+    contents.prepend(workFile);
+
+    for (const QString& folder : {folders.upload(), folders.uploadfast(), folders.protokolle()})
+        files::makeFolder(folder);
+    // The largest goes first: a disk that is too full then leaves nothing for the uploader.
+    archive::write(folders.upload() / (ProtokollFileId + ".zip"), entriesOf(contents));
+    files::copy(workFile, folders.uploadfast() / (ProtokollFileId + ".xml"));
+    if (files::exists(pdf)) {
+        files::copy(pdf, folders.uploadfast() / pdfName);
+        copyUnderFreeName(pdf, folders.protokolle(), userCopyName(PDFFileName, pdfName));
+    }
+}
+
+void ProtocolDelivery::clearAway() const
+{
+    // The work file goes first: without it the protocol is no longer listed. Were its photos gone
+    // first, a kill would leave it to be finished again, over the good archive.
+    files::remove(folders.work() / ProtokollDateiWork);
+
+    for (const QString& leftover : {folders.work() / ProtokollFileId, folders.work() / (ProtokollFileId + ".tmp"),
+                                    ProtocolLog::path(folders.work(), ProtokollDateiWork),
+                                    folders.pdf() / (ProtokollFileId + ".pdf")}) {
+        try {
+            files::remove(leftover);
+        } catch (const Failure& failure) {
+            trace(failure);
+        }
+    }
+}

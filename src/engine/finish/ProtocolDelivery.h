@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/data/Folders.h"
+
+/// The file work of the finish. It shares nothing with the application, so any thread may do it.
+struct ProtocolDelivery {
+    Folders folders;
+    PlainName ProtokollFileId;
+    PlainName ProtokollDateiWork;
+    QString PDFFileName;
+
+    /// Writes the archive and the copies, each whole and synced, and deletes nothing of the
+    /// protocol. Throws a Failure.
+    void write() const;
+
+    /// Removes the protocol's files, to be called after write(). Throws a Failure only while the
+    /// protocol is still whole.
+    void clearAway() const;
+};

@@ -1,0 +1,77 @@
+#include "engine/finish/ProtocolDelivery.h"
+#include "platform/Failure.h"
+#include "platform/files/Files.h"
+#include "support/Testing.h"
+#include "support/Tools.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class Finishing : public testing::Test
+{
+protected:
+    Finishing()
+    {
+        for (const QString& folder : folders.all())
+            files::makeFolder(folder);
+        files::makeFolder(folders.work() + "/a_1");
+        for (const QString file : {"work/a_1.xml", "work/a_1.log", "work/a_1.tmp", "work/a_1/foto.jpg", "pdf/a_1.pdf"})
+            files::replace(folders.base() + '/' + file, file.toUtf8());
+    }
+
+    QStringList archived() const
+    {
+        return QString(tools::run("unzip", {"-Z1", folders.upload() + "/a_1.zip"})).split('\n', Qt::SkipEmptyParts);
+    }
+
+    const QTemporaryDir documents;
+    const Folders folders{documents.path(), PlainName("quartello")};
+    ProtocolDelivery delivery{folders, PlainName("a_1"), PlainName("a_1.xml")};
+};
+
+} // namespace
+
+TEST_F(Finishing, ArchivesEveryFileInOrderAndReplacesWhatAnInterruptedFinishLeft)
+{
+    const QString longName(150, 'x');
+    files::replace(folders.work() + "/a_1/" + longName + "1.ovl", "1");
+    files::replace(folders.work() + "/a_1/" + longName + "2.ovl", "2");
+    files::makeFolder(folders.work() + "/a_1/folder");
+    files::replace(folders.upload() + "/a_1.zip", "interrupted");
+    files::replace(folders.uploadfast() + "/a_1.pdf", "interrupted");
+
+    delivery.write();
+    delivery.clearAway();
+
+    EXPECT_EQ(archived(), QStringList({"a_1.xml", "a_1.log", "foto.jpg", longName, longName + " (2)", "a_1.pdf"}));
+    EXPECT_EQ(files::read(folders.uploadfast() + "/a_1.pdf"), "pdf/a_1.pdf");
+    EXPECT_EQ(files::read(folders.uploadfast() + "/a_1.xml"), "work/a_1.xml");
+    EXPECT_EQ(files::entries(folders.work()) + files::entries(folders.pdf()), QStringList());
+}
+
+TEST_F(Finishing, TheUsersCopyGetsASafeNameAndReplacesNoOther)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Abnahme_Meier.pdf", "Abnahme_Meier.pdf"},
+        {"Abnahme_Meier.pdf", "Abnahme_Meier (2).pdf"},
+        {"", "a_1.pdf"},
+        {"Meier.pdf", "a_1 (2).pdf"},
+        {"Abnahme_{Name}.pdf", "a_1 (3).pdf"},
+        {"../Abnahme_Meier.pdf", "a_1 (4).pdf"},
+        {QString(300, '_'), "a_1 (5).pdf"},
+    };
+    for (const auto& [PDFFileName, copy] : cases) {
+        ASSERT_FALSE(files::exists(folders.protokolle() + '/' + copy));
+        delivery.PDFFileName = PDFFileName;
+        delivery.write();
+        EXPECT_TRUE(files::exists(folders.protokolle() + '/' + copy)) << PDFFileName;
+    }
+}
+
+TEST_F(Finishing, WithoutItsDocumentNothingIsDelivered)
+{
+    files::remove(folders.work() + "/a_1.xml");
+    EXPECT_THROW(delivery.write(), Failure);
+    EXPECT_EQ(files::entries(folders.upload()) + files::entries(folders.uploadfast()), QStringList());
+}
