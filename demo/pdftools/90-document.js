@@ -44,7 +44,8 @@ function pages(sheet, document) {
     for (const page of document.Pages || []) {
         // A hidden page may still open a chapter for the pages after it.
         sheet.chapter = page.Chapter || sheet.chapter;
-        if (page.Show === "0" || page.Show === "false")
+        // `Print` is this landlord's own key, for pages that only guide through the work.
+        if (page.Show === "0" || page.Show === "false" || page.Print === "false")
             continue;
         sheet.heading = page.Titel;
         const render = renderers.get(Math.trunc(number(page.Typ)));
