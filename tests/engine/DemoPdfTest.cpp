@@ -16,9 +16,8 @@ protected:
         QImage picture(400, 200, QImage::Format_RGB32);
         picture.fill(Qt::yellow);
         picture.save(order.pictureFolder + "/foto.jpg");
-        order.kitPicture = [picture](const QString& name) {
-            return name == "Plan" ? picture : QImage();
-        };
+        order.kitPicture = [picture](const QString& name, QSize) {
+ return name == "Plan" ? std::optional(pictures::Picture{picture, picture.size()}) : std::nullopt; };
     }
 
     /// `keys` are like "Typ=1|Desc1=Ja".

@@ -108,7 +108,9 @@ TEST_F(PdfModule, AnEndlessLoopEndsAtTheTimeLimitOrWithItsJob)
         for (;;) { try { for (;;); } catch (ignored) {} }
     } };)");
     QSemaphore started;
-    order.kitPicture = [&](const QString&) { return started.release(), QImage(); };
+    order.kitPicture = [&](const QString&, QSize) {
+ started.release();
+ return std::nullopt; };
     ManualClock clock;
     QStringList outcomes;
     std::optional<PdfJob> job;

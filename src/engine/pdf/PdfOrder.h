@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QImage>
+#include "platform/pictures/Pictures.h"
+
 #include <QJsonObject>
 
 #include <functional>
+#include <optional>
 
 /// All that the making of one PDF may read and write. It shares nothing with the running
 /// application, so it can go to another thread.
@@ -20,8 +22,8 @@ struct PdfOrder {
     QByteArrayList document;
 
     QString pictureFolder;
-    /// Gives a still picture of the resource kit, or a null one. Empty without a kit.
-    std::function<QImage(const QString& name)> kitPicture;
+    /// Gives a still picture of the resource kit, on any thread. Empty without a kit.
+    std::function<std::optional<pictures::Picture>(const QString& name, QSize bound)> kitPicture;
 
     QString pdfFile;
 };

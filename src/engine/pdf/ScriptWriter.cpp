@@ -174,14 +174,11 @@ QJSValue ScriptWriter::photo(const QString& address)
 QJSValue ScriptWriter::kitPicture(const QString& name)
 {
     return guarded([&]() -> QJSValue {
-        const QImage image = m_order.kitPicture ? m_order.kitPicture(name) : QImage();
-        if (image.isNull())
+        const auto sample = m_order.kitPicture ? m_order.kitPicture(name, {1, 1}) : std::nullopt;
+        if (!sample)
             return QJSValue::NullValue;
-        const auto shrink = [image](QSize bound) {
-            return image.scaled(bound.boundedTo(image.size()), Qt::KeepAspectRatio,
-                                Qt::SmoothTransformation);
-        };
-        return offer({shrink}, image.size());
+        const auto decode = [this, name](QSize bound) { return m_order.kitPicture(name, bound).value().image; };
+        return offer({decode}, sample->fullSize);
     });
 }
 

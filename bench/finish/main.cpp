@@ -1,0 +1,121 @@
+// Finishes a protocol of 100 photos of 12 megapixels: its PDF by the demo module, then its archive.
+// Run it from the top of the checkout. Its files go to $TMPDIR, which should be a real disk.
+
+#include "engine/finish/ProtocolDelivery.h"
+#include "engine/pdf/PdfModule.h"
+#include "signer/Signing.h"
+#include "support/PdfWorkshop.h"
+#include "support/Tools.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRandomGenerator>
+
+#include <malloc.h>
+
+namespace {
+
+constexpr int photoCount = 100;
+constexpr int rounds = 5;
+
+/// Shapes and grain, so that it is as large and as slow to decode as a camera's.
+void writePhoto(const QString& path)
+{
+    QRandomGenerator random(1);
+    QImage shapes(200, 150, QImage::Format_RGB32);
+    random.fillRange(reinterpret_cast<quint32*>(shapes.bits()), shapes.width() * shapes.height());
+    QImage photo = shapes.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (uchar& value : std::span(photo.bits(), photo.sizeInBytes()))
+        value = uchar(std::clamp(value + random.bounded(-9, 10), 0, 255));
+    photo.save(path, "JPEG", 80);
+}
+
+/// Two photos on each page, which the demo module prints at their largest.
+QByteArray writeProtocol(const QString& pictureFolder)
+{
+    files::makeFolder(pictureFolder);
+    writePhoto(pictureFolder + "/0.jpg");
+    for (int n = 1; n < photoCount; ++n)
+        files::copy(pictureFolder + "/0.jpg", QString("%1/%2.jpg").arg(pictureFolder).arg(n));
+    QString pages;
+    for (int n = 0; n < photoCount; n += 2)
+        pages += QString("<Page><Typ>46</Typ><Foto1>%1.jpg</Foto1><Foto2>%2.jpg</Foto2></Page>").arg(n).arg(n + 1);
+    return ("<Protokoll><Pages>" + pages + "</Pages></Protokoll>").toUtf8();
+}
+
+double statusMegabytes(const QString& key)
+{
+    return QString(files::read("/proc/self/status")).section(key, 1).simplified().section(' ', 0, 0).toDouble() / 1024;
+}
+
+struct Cost {
+    double seconds;
+    double peakMegabytes;
+    double addedMegabytes;
+};
+
+Cost measure(const std::function<void()>& work)
+{
+    // Memory that the allocator has kept would hide what the work needs.
+    malloc_trim(0);
+    if (QFile peak("/proc/self/clear_refs"); peak.open(QIODevice::WriteOnly))
+        peak.write("5");
+    const double before = statusMegabytes("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    const double peak = statusMegabytes("VmHWM:");
+    return {timer.nsecsElapsed() / 1e9, peak, peak - before};
+}
+
+Cost median(std::vector<Cost> costs)
+{
+    std::ranges::sort(costs, {}, &Cost::seconds);
+    return costs[costs.size() / 2];
+}
+
+double megabytes(const QString& path)
+{
+    return QFileInfo(path).size() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    PdfWorkshop workshop;
+    const Folders folders(workshop.folder.path(), PlainName("quartello"));
+    const ProtocolDelivery delivery{folders, PlainName("a"), PlainName("a.xml")};
+
+    PdfOrder& order = workshop.order;
+    order.pictureFolder = folders.work() + "/a";
+    order.pdfFile = folders.pdf() + "/a.pdf";
+    order.document = {writeProtocol(order.pictureFolder)};
+    files::replace(folders.work() + "/a.xml", order.document.first());
+    files::makeFolder(folders.pdf());
+    workshop.publish(signing::modulePayload("demo/pdftools"));
+
+    const QString archive = folders.upload() + "/a.zip";
+    const QString yardstick = workshop.folder.filePath("yardstick.zip");
+    std::vector<Cost> pdf, ours, theirs;
+    for (int round = 0; round < rounds; ++round) {
+        pdf.push_back(measure([&] { pdfModule::run(order); }));
+        files::remove(archive);
+        files::remove(yardstick);
+        ours.push_back(measure([&] { delivery.write(); }));
+        theirs.push_back(measure([&] {
+            tools::run("zip", {"-0qrj", yardstick, folders.work(), order.pdfFile});
+            tools::run("sync", {yardstick});
+        }));
+    }
+
+    std::printf("Medians of %d rounds, %d photos\n", rounds, photoCount);
+    std::printf("PDF      %.2f s (at most 5), %.1f MB of file (30), %.0f MB resident (400)\n",
+                median(pdf).seconds, megabytes(order.pdfFile), median(pdf).peakMegabytes);
+    std::printf("PageZip  %.2f s for %.0f MB, %.2f times zip -0 and sync (1.5), %.1f MB more memory (50)\n",
+                median(ours).seconds, megabytes(archive), median(ours).seconds / median(theirs).seconds,
+                median(ours).addedMegabytes);
+}
