@@ -17,7 +17,9 @@ protected:
         picture.fill(Qt::yellow);
         picture.save(order.pictureFolder + "/foto.jpg");
         order.kitPicture = [picture](const QString& name, QSize) {
- return name == "Plan" ? std::optional(pictures::Picture{picture, picture.size()}) : std::nullopt; };
+            return name == "Plan" ? std::optional(pictures::Picture{picture, picture.size()})
+                                  : std::nullopt;
+        };
     }
 
     /// `keys` are like "Typ=1|Desc1=Ja".

@@ -109,8 +109,9 @@ TEST_F(PdfModule, AnEndlessLoopEndsAtTheTimeLimitOrWithItsJob)
     } };)");
     QSemaphore started;
     order.kitPicture = [&](const QString&, QSize) {
- started.release();
- return std::nullopt; };
+        started.release();
+        return std::nullopt;
+    };
     ManualClock clock;
     QStringList outcomes;
     std::optional<PdfJob> job;

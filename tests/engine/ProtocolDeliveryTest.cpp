@@ -16,13 +16,15 @@ protected:
         for (const QString& folder : folders.all())
             files::makeFolder(folder);
         files::makeFolder(folders.work() + "/a_1");
-        for (const QString file : {"work/a_1.xml", "work/a_1.log", "work/a_1.tmp", "work/a_1/foto.jpg", "pdf/a_1.pdf"})
+        for (const QString file :
+             {"work/a_1.xml", "work/a_1.log", "work/a_1.tmp", "work/a_1/foto.jpg", "pdf/a_1.pdf"})
             files::replace(folders.base() + '/' + file, file.toUtf8());
     }
 
     QStringList archived() const
     {
-        return QString(tools::run("unzip", {"-Z1", folders.upload() + "/a_1.zip"})).split('\n', Qt::SkipEmptyParts);
+        return QString(tools::run("unzip", {"-Z1", folders.upload() + "/a_1.zip"}))
+            .split('\n', Qt::SkipEmptyParts);
     }
 
     const QTemporaryDir documents;
@@ -44,7 +46,8 @@ TEST_F(Finishing, ArchivesEveryFileInOrderAndReplacesWhatAnInterruptedFinishLeft
     delivery.write();
     delivery.clearAway();
 
-    EXPECT_EQ(archived(), QStringList({"a_1.xml", "a_1.log", "foto.jpg", longName, longName + " (2)", "a_1.pdf"}));
+    EXPECT_EQ(archived(), QStringList({"a_1.xml", "a_1.log", "foto.jpg", longName,
+                                       longName + " (2)", "a_1.pdf"}));
     EXPECT_EQ(files::read(folders.uploadfast() + "/a_1.pdf"), "pdf/a_1.pdf");
     EXPECT_EQ(files::read(folders.uploadfast() + "/a_1.xml"), "work/a_1.xml");
     EXPECT_EQ(files::entries(folders.work()) + files::entries(folders.pdf()), QStringList());
@@ -73,5 +76,6 @@ TEST_F(Finishing, WithoutItsDocumentNothingIsDelivered)
 {
     files::remove(folders.work() + "/a_1.xml");
     EXPECT_THROW(delivery.write(), Failure);
-    EXPECT_EQ(files::entries(folders.upload()) + files::entries(folders.uploadfast()), QStringList());
+    EXPECT_EQ(files::entries(folders.upload()) + files::entries(folders.uploadfast()),
+              QStringList());
 }

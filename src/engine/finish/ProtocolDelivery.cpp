@@ -41,13 +41,15 @@ QList<archive::Entry> entriesOf(const QStringList& paths)
 PlainName userCopyName(const QString& PDFFileName, const PlainName& fallback)
 {
     const bool usable = PDFFileName.contains('_') && !PDFFileName.contains('{')
-        && PDFFileName.toUtf8().size() <= longestFileNameBytes;
+                        && PDFFileName.toUtf8().size() <= longestFileNameBytes;
     return usable ? PlainName::from(PDFFileName).value_or(fallback) : fallback;
 }
 
 void copyUnderFreeName(const QString& file, const QString& folder, const PlainName& name)
 {
-    const auto isTaken = [&](const QString& each) { return files::exists(folder / PlainName(each)); };
+    const auto isTaken = [&](const QString& each) {
+        return files::exists(folder / PlainName(each));
+    };
     files::copy(file, folder / PlainName(freeName(name.text(), isTaken)));
 }
 
@@ -85,9 +87,10 @@ void ProtocolDelivery::clearAway() const
     // first, a kill would leave it to be finished again, over the good archive.
     files::remove(folders.work() / ProtokollDateiWork);
 
-    for (const QString& leftover : {folders.work() / ProtokollFileId, folders.work() / (ProtokollFileId + ".tmp"),
-                                    ProtocolLog::path(folders.work(), ProtokollDateiWork),
-                                    folders.pdf() / (ProtokollFileId + ".pdf")}) {
+    for (const QString& leftover :
+         {folders.work() / ProtokollFileId, folders.work() / (ProtokollFileId + ".tmp"),
+          ProtocolLog::path(folders.work(), ProtokollDateiWork),
+          folders.pdf() / (ProtokollFileId + ".pdf")}) {
         try {
             files::remove(leftover);
         } catch (const Failure& failure) {

@@ -177,7 +177,9 @@ QJSValue ScriptWriter::kitPicture(const QString& name)
         const auto sample = m_order.kitPicture ? m_order.kitPicture(name, {1, 1}) : std::nullopt;
         if (!sample)
             return QJSValue::NullValue;
-        const auto decode = [this, name](QSize bound) { return m_order.kitPicture(name, bound).value().image; };
+        const auto decode = [this, name](QSize bound) {
+            return m_order.kitPicture(name, bound).value().image;
+        };
         return offer({decode}, sample->fullSize);
     });
 }

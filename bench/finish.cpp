@@ -40,13 +40,20 @@ QByteArray writeProtocol(const QString& pictureFolder)
         files::copy(pictureFolder + "/0.jpg", QString("%1/%2.jpg").arg(pictureFolder).arg(n));
     QString pages;
     for (int n = 0; n < photoCount; n += 2)
-        pages += QString("<Page><Typ>46</Typ><Foto1>%1.jpg</Foto1><Foto2>%2.jpg</Foto2></Page>").arg(n).arg(n + 1);
+        pages += QString("<Page><Typ>46</Typ><Foto1>%1.jpg</Foto1><Foto2>%2.jpg</Foto2></Page>")
+                     .arg(n)
+                     .arg(n + 1);
     return ("<Protokoll><Pages>" + pages + "</Pages></Protokoll>").toUtf8();
 }
 
 double statusMegabytes(const QString& key)
 {
-    return QString(files::read("/proc/self/status")).section(key, 1).simplified().section(' ', 0, 0).toDouble() / 1024;
+    return QString(files::read("/proc/self/status"))
+               .section(key, 1)
+               .simplified()
+               .section(' ', 0, 0)
+               .toDouble()
+           / 1024;
 }
 
 struct Cost {
@@ -115,7 +122,8 @@ int main(int argc, char* argv[])
     std::printf("Medians of %d rounds, %d photos\n", rounds, photoCount);
     std::printf("PDF      %.2f s (at most 5), %.1f MB of file (30), %.0f MB resident (400)\n",
                 median(pdf).seconds, megabytes(order.pdfFile), median(pdf).peakMegabytes);
-    std::printf("PageZip  %.2f s for %.0f MB, %.2f times zip -0 and sync (1.5), %.1f MB more memory (50)\n",
-                median(ours).seconds, megabytes(archive), median(ours).seconds / median(theirs).seconds,
-                median(ours).addedMegabytes);
+    std::printf(
+        "PageZip  %.2f s for %.0f MB, %.2f times zip -0 and sync (1.5), %.1f MB more memory (50)\n",
+        median(ours).seconds, megabytes(archive), median(ours).seconds / median(theirs).seconds,
+        median(ours).addedMegabytes);
 }
