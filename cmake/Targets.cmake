@@ -16,21 +16,56 @@ function(quartello_use_precompiled_headers target)
         $<TARGET_PROPERTY:quartello_precompiled,INCLUDE_DIRECTORIES>)
 endfunction()
 
-# Gives `target` every C++ file at and below `folder`.
-function(quartello_folder_sources target folder)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-    target_sources(${target} PRIVATE ${sources})
+# Gives `target` every C++ file at and below the folders named, except a program's main.cpp.
+function(quartello_folder_sources target)
+    foreach(folder ${ARGN})
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+        target_sources(${target} PRIVATE ${sources})
+    endforeach()
     quartello_use_precompiled_headers(${target})
 endfunction()
 
-# quartello_layer(<folder> [QML <uri>] LINKS <libraries>...)
-#
-# Makes the library quartello_<folder>. With QML, the folder's views and QML files form that module.
+# quartello_program(<name> <main.cpp> <libraries>...)
+function(quartello_program name main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    quartello_use_precompiled_headers(${name})
+endfunction()
+
+# Makes the views and the QML files at and below `folder` the module Quartello.<module>.
+function(quartello_qml_module target folder module dependencies)
+    file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS ${folder}/*.qml)
+    foreach(file ${qml_files})
+        # The subfolders order the sources; the module is flat.
+        cmake_path(GET file FILENAME name)
+        set_property(SOURCE ${file} PROPERTY QT_RESOURCE_ALIAS ${name})
+    endforeach()
+
+    # The generated type registration includes each header by its bare name.
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folder}/*.h)
+    list(TRANSFORM headers REPLACE "/[^/]*$" "" OUTPUT_VARIABLE header_folders)
+    list(REMOVE_DUPLICATES header_folders)
+    set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+        PROPERTY INCLUDE_DIRECTORIES ${header_folders})
+
+    # The QML holds no logic that compiling to C++ would speed up.
+    set_property(TARGET ${target} PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    list(TRANSFORM dependencies PREPEND Quartello.)
+    qt_add_qml_module(${target} URI Quartello.${module} VERSION 1.0 RESOURCE_PREFIX /
+        DEPENDENCIES QtQuick ${dependencies} QML_FILES ${qml_files})
+endfunction()
+
+# quartello_layer(<folder> [QML <module> [IMPORTS <modules>...]] LINKS <libraries>...)
 function(quartello_layer folder)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" QML LINKS)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" QML "IMPORTS;LINKS")
     set(target quartello_${folder})
     add_library(${target} STATIC)
     quartello_folder_sources(${target} ${folder})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${layer_LINKS})
+    if(layer_QML)
+        quartello_qml_module(${target} ${folder} ${layer_QML} "${layer_IMPORTS}")
+        target_link_libraries(${target} INTERFACE ${target}plugin)
+    endif()
 endfunction()

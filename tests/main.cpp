@@ -1,3 +1,5 @@
+#include "drive/Offscreen.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -5,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreen::prepare();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,8 +16,3 @@ std::ostream& operator<<(std::ostream& out, const QString& text)
 {
     return out << text.toStdString();
 }
-
-QString sourcePath(const QString& relativePath)
-{
-    return QUARTELLO_SOURCE_DIR "/" + relativePath;
-}

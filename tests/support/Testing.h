@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SourcePath.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,3 @@
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QByteArray& bytes, std::ostream* out);
 std::ostream& operator<<(std::ostream& out, const QString& text);
-
-/// A file or folder of the checkout, such as "demo" or "tests/fixtures/amf".
-QString sourcePath(const QString& relativePath);

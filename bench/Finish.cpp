@@ -1,15 +1,15 @@
 // Finishes a protocol of 100 photos of 12 megapixels: its PDF by the demo module, then its archive.
-// Run it from the top of the checkout. Its files go to $TMPDIR, which should be a real disk.
+// Its files go to $TMPDIR, which should be a real disk.
 
+#include "bench/support/Bench.h"
 #include "engine/finish/ProtocolDelivery.h"
 #include "engine/pdf/PdfModule.h"
 #include "signer/Signing.h"
 #include "support/PdfWorkshop.h"
+#include "support/SourcePath.h"
 #include "support/Tools.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QRandomGenerator>
 
 #include <malloc.h>
@@ -46,16 +46,6 @@ QByteArray writeProtocol(const QString& pictureFolder)
     return ("<Protokoll><Pages>" + pages + "</Pages></Protokoll>").toUtf8();
 }
 
-double statusMegabytes(const QString& key)
-{
-    return QString(files::read("/proc/self/status"))
-               .section(key, 1)
-               .simplified()
-               .section(' ', 0, 0)
-               .toDouble()
-           / 1024;
-}
-
 struct Cost {
     double seconds;
     double peakMegabytes;
@@ -66,14 +56,10 @@ Cost measure(const std::function<void()>& work)
 {
     // Memory that the allocator has kept would hide what the work needs.
     malloc_trim(0);
-    if (QFile peak("/proc/self/clear_refs"); peak.open(QIODevice::WriteOnly))
-        peak.write("5");
-    const double before = statusMegabytes("VmRSS:");
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    const double peak = statusMegabytes("VmHWM:");
-    return {timer.nsecsElapsed() / 1e9, peak, peak - before};
+    bench::resetPeakMemory();
+    const double before = bench::residentMemory();
+    const double seconds = bench::time(work) / 1000;
+    return {seconds, bench::peakMemory(), bench::peakMemory() - before};
 }
 
 Cost median(std::vector<Cost> costs)
@@ -89,10 +75,8 @@ double megabytes(const QString& path)
 
 } // namespace
 
-int main(int argc, char* argv[])
+void runBenchmark()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
     PdfWorkshop workshop;
     const Folders folders(workshop.folder.path(), PlainName("quartello"));
     const ProtocolDelivery delivery{folders, PlainName("a"), PlainName("a.xml")};
@@ -103,7 +87,7 @@ int main(int argc, char* argv[])
     order.document = {writeProtocol(order.pictureFolder)};
     files::replace(folders.work() + "/a.xml", order.document.first());
     files::makeFolder(folders.pdf());
-    workshop.publish(signing::modulePayload("demo/pdftools"));
+    workshop.publish(signing::modulePayload(sourcePath("demo/pdftools")));
 
     const QString archive = folders.upload() + "/a.zip";
     const QString yardstick = workshop.folder.filePath("yardstick.zip");
@@ -119,11 +103,12 @@ int main(int argc, char* argv[])
         }));
     }
 
-    std::printf("Medians of %d rounds, %d photos\n", rounds, photoCount);
-    std::printf("PDF      %.2f s (at most 5), %.1f MB of file (30), %.0f MB resident (400)\n",
-                median(pdf).seconds, megabytes(order.pdfFile), median(pdf).peakMegabytes);
-    std::printf(
-        "PageZip  %.2f s for %.0f MB, %.2f times zip -0 and sync (1.5), %.1f MB more memory (50)\n",
-        median(ours).seconds, megabytes(archive), median(ours).seconds / median(theirs).seconds,
-        median(ours).addedMegabytes);
+    bench::report("PDF of 100 photos: time", median(pdf).seconds, 5, "s");
+    bench::report("PDF of 100 photos: file", megabytes(order.pdfFile), 30, "MB");
+    bench::report("PDF of 100 photos: resident", median(pdf).peakMegabytes, 400, "MB");
+    bench::report("PageZip against zip -0 and sync", median(ours).seconds / median(theirs).seconds,
+                  1.5, "x",
+                  QString::asprintf("%.2f s and %.2f s for %.0f MB", median(ours).seconds,
+                                    median(theirs).seconds, megabytes(archive)));
+    bench::report("PageZip: added memory", median(ours).addedMegabytes, 50, "MB");
 }

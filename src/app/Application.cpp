@@ -1,0 +1,34 @@
+#include "app/Application.h"
+
+#include "app/Steps.h"
+
+#include <QGuiApplication>
+#include <QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Quartello_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Quartello_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Quartello_EnginePlugin)
+Q_IMPORT_QML_PLUGIN(Quartello_PagesPlugin)
+Q_IMPORT_QML_PLUGIN(Quartello_SelectionPlugin)
+Q_IMPORT_QML_PLUGIN(Quartello_AppPlugin)
+
+Application::Application(Platform& platform)
+    : m_root(platform, m_protocol)
+    , m_pages(new PageHost(m_root))
+    , m_steps(std::make_unique<Steps>(m_root, *m_pages))
+    , m_window(m_root, *m_pages)
+{
+}
+
+Application::~Application() = default;
+
+void Application::start()
+{
+    m_root.steps.start(m_steps->table());
+}
+
+void Application::describe()
+{
+    QGuiApplication::setApplicationName("quartello");
+    QGuiApplication::setApplicationVersion(PROJECT_VERSION);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/MainWindow.h"
+#include "core/MainController.h"
+#include "engine/ProtocolState.h"
+#include "pages/PageHost.h"
+
+class Steps;
+
+/// One launch of quartello on a platform: its state, its steps and its window.
+class Application
+{
+public:
+    /// Tells Qt the application's name and version, on which the default folders depend.
+    static void describe();
+
+    explicit Application(Platform& platform);
+    ~Application();
+
+    /// Lets the step machine enter "Start".
+    void start();
+
+    MainController& root() { return m_root; }
+    PageHost& pages() { return *m_pages; }
+    MainWindow& window() { return m_window; }
+
+private:
+    ProtocolState m_protocol;
+    MainController m_root;
+    PageHost* const m_pages;
+    const std::unique_ptr<Steps> m_steps;
+    MainWindow m_window;
+};

@@ -1,0 +1,73 @@
+#include "app/MainWindow.h"
+
+#include "core/MainController.h"
+#include "pages/PageHost.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QStyleHints>
+
+MainWindow::MainWindow(MainController& root, PageHost& pages)
+    : m_root(root)
+{
+    // Qt swallows the second of two quick taps as a double tap; on a number pad it is a digit.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+
+    setTitle(QGuiApplication::applicationName());
+    setResizeMode(SizeRootObjectToView);
+    setMinimumSize(designSize / 4);
+    resize(designSize);
+    engine()->addImportPath("qrc:/");
+    setInitialProperties(
+        {{"root", QVariant::fromValue(&root)}, {"pages", QVariant::fromValue(&pages)}});
+    setSource(QUrl("qrc:/Quartello/App/Stage.qml"));
+    if (status() != Ready)
+        throw Failure("the window's QML does not load");
+
+    const QInputMethod* input = QGuiApplication::inputMethod();
+    connect(input, &QInputMethod::keyboardRectangleChanged, this,
+            [this, input] { rootObject()->setProperty("keyboard", input->keyboardRectangle()); });
+}
+
+void MainWindow::showFitted()
+{
+    const QSize room = screen()->availableSize() * 0.94;
+    resize(designSize.scaled(designSize.boundedTo(room), Qt::KeepAspectRatio));
+    show();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->isInputEvent() || event->type() == QEvent::Close)
+        m_root.steps.takeJumps();
+
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::MouseButtonPress:
+        // A word that the soft keyboard is still composing belongs to the page about to be left.
+        QGuiApplication::inputMethod()->commit();
+        break;
+    case QEvent::KeyPress:
+        if (takeKey(*static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::Close:
+        if (m_root.onKey(Qt::Key_Back)) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        m_root.onActiv();
+        break;
+    default:
+        break;
+    }
+    return QQuickView::event(event);
+}
+
+bool MainWindow::takeKey(const QKeyEvent& event)
+{
+    return m_root.onKey(event.key() == Qt::Key_Escape ? Qt::Key_Back : Qt::Key(event.key()));
+}

@@ -1,0 +1,41 @@
+#include "binding/Conventions.h"
+
+#include "ui/picklist/FlowBox.h"
+#include "ui/widgets/Choice.h"
+
+namespace binding {
+
+QString key(const QString& pattern, qsizetype number)
+{
+    return pattern.arg(number);
+}
+
+bool showUnlessEmpty(const Element& PS, const QString& key, View& row)
+{
+    row.setVisible(!PS.isEmpty(key));
+    return row.isVisible();
+}
+
+void restoreTick(const Element& PS, const QString& key, Choice& box)
+{
+    if (PS.text(key) == "true")
+        box.ButClicked();
+}
+
+void storeTick(Element& PS, const QString& key, const Choice& box)
+{
+    PS.set(key, box.State() ? "true" : "false");
+}
+
+void TextFieldAuswahl(const Element& PS, const QString& suffix, FlowBox& button)
+{
+    button.setAuswahlDaten(PS.text("AUSWAHL" + suffix));
+}
+
+void TextFieldBGDYN(const Element& PS, qsizetype number, TextField& field)
+{
+    if (PS.text("NOEDIT").split('~').contains(QString::number(number)))
+        field.setReadOnly(true);
+}
+
+} // namespace binding

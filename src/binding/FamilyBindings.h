@@ -1,0 +1,22 @@
+#pragma once
+
+#include "binding/Conventions.h"
+
+// One fill for each page family, and one read-back for each that stores something. The two of a
+// family stand in one file of this folder.
+
+class InfoPage;
+class PersonPage;
+class TextPage;
+
+namespace binding {
+
+void fill(InfoPage& page, const Element& PS);
+
+void fill(PersonPage& page, const Element& PS);
+void readBack(const PersonPage& page, Element& PS);
+
+void fill(TextPage& page, const Element& PS);
+void readBack(const TextPage& page, Element& PS);
+
+} // namespace binding

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pages/info/InfoPage.h"
+#include "pages/person/PersonPage.h"
+#include "pages/text/TextPage.h"
+
+template <class... Family>
+struct FamilyList {
+    /// Calls a lambda of the form `[]<class Family>() {}` once for each family.
+    template <class Visitor>
+    static void forEach(Visitor visit)
+    {
+        (visit.template operator()<Family>(), ...);
+    }
+};
+
+/// All page families. Between them, their tables name every page type from 1 to 144 once.
+// clang-format off
+using PageCatalogue = FamilyList<
+    InfoPage,
+    PersonPage,
+    TextPage
+>;
+// clang-format on

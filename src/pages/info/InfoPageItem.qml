@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quartello.Pages
+import Quartello.Ui
+
+PageColumn {
+    id: page
+
+    required property InfoPage view
+
+    Repeater {
+        model: page.view.paragraphs
+
+        ColumnCard {
+            id: card
+
+            required property Label modelData
+
+            visible: modelData.visible
+            width: page.width
+            padding: Theme.margin
+            spacing: Theme.padding
+
+            LabelItem {
+                view: page.view.headLine
+                width: card.innerWidth
+                color: Theme.accent
+                font.weight: Font.DemiBold
+            }
+
+            LabelItem {
+                view: page.view.title
+                width: card.innerWidth
+                font.pixelSize: Theme.titleSize
+                font.weight: Font.DemiBold
+            }
+
+            LabelItem {
+                view: card.modelData
+                width: card.innerWidth
+                lineHeight: 1.2
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quartello.Ui
+
+Item {
+    id: bar
+
+    required property MenuBarView view
+    readonly property int slotGap: 6
+    readonly property int slotPitch: (width - 2 * Theme.margin + slotGap) / 6
+
+    implicitHeight: Theme.menuHeight
+
+    Repeater {
+        model: bar.view.slotsFromLeft
+
+        MenuSlotItem {
+            required property MenuSlot modelData
+            required property int index
+
+            view: modelData
+            x: Theme.margin + index * bar.slotPitch
+            y: Theme.gap
+            width: bar.slotPitch - bar.slotGap
+            height: bar.height - 2 * Theme.gap
+        }
+    }
+}

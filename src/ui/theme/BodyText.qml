@@ -1,0 +1,19 @@
+import QtQuick
+import Quartello.Ui
+
+// Text that wraps. Given a height and `shrinks`, it also gets smaller until it fits.
+Text {
+    property bool shrinks: false
+
+    color: Theme.ink
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.textSize
+    textFormat: Text.PlainText
+    wrapMode: Text.Wrap
+    verticalAlignment: Text.AlignVCenter
+    fontSizeMode: shrinks ? Text.Fit : Text.FixedSize
+    minimumPixelSize: Theme.leastSize
+    elide: shrinks ? Text.ElideRight : Text.ElideNone
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

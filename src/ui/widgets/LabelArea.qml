@@ -1,0 +1,17 @@
+import QtQuick
+import Quartello.Ui
+
+// The tap area over the caption of a choice. The caption's items are its children.
+TouchArea {
+    id: area
+
+    implicitHeight: Theme.touchSize
+    Accessible.ignored: true
+
+    Rectangle {
+        visible: area.view.down
+        anchors.fill: parent
+        radius: Theme.smallGap
+        color: Theme.tint
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/tree/View.h"
+
+/// A text that the user edits. The next-field key follows the order of the layout.
+class TextField : public View
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(bool readOnly READ isReadOnly NOTIFY readOnlyChanged)
+    Q_PROPERTY(bool focused READ isFocused WRITE setFocused NOTIFY focusedChanged)
+    Q_PROPERTY(bool masked READ isMasked CONSTANT)
+    Q_PROPERTY(int inputHints READ inputHints CONSTANT)
+
+public:
+    /// Chooses the soft keyboard; what is typed is not checked. A Secret is masked.
+    enum class Content { Text, Verbatim, Secret, Digits, Phone, Email, Url };
+
+    TextField(View* parent, const QString& name, Content content = Content::Text);
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly);
+
+    bool isFocused() const { return m_focused; }
+    void setFocused(bool focused);
+
+    /// Templates fill some fields with a prompt. Exactly that text gives way when the focus
+    /// arrives.
+    void clearPromptOnFocus(const QString& prompt);
+
+    bool isMasked() const { return m_content == Content::Secret; }
+    int inputHints() const;
+
+    /// The user has changed the text.
+    Q_INVOKABLE virtual void edit(const QString& text);
+
+signals:
+    void textChanged();
+    void readOnlyChanged();
+    void focusedChanged();
+    /// After a change by the user, not after setText().
+    void edited();
+    /// The Enter key.
+    void accepted();
+
+private:
+    const Content m_content;
+    QString m_text;
+    bool m_readOnly = false;
+    bool m_focused = false;
+};

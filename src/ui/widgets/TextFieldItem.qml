@@ -1,0 +1,40 @@
+import QtQuick
+import Quartello.Ui
+
+// One line of text. With `wraps` the field grows downwards, so that all of a long text shows.
+FieldFrame {
+    id: field
+
+    property bool wraps: true
+    property alias input: input
+
+    editor: input
+    implicitHeight: Math.max(Theme.touchSize, input.implicitHeight)
+
+    TextInput {
+        id: input
+        width: field.width
+        height: field.height
+        padding: Theme.gap
+        text: field.view.text
+        readOnly: field.view.readOnly
+        activeFocusOnPress: !readOnly
+        activeFocusOnTab: !readOnly
+        echoMode: field.view.masked ? TextInput.Password : TextInput.Normal
+        passwordMaskDelay: 0
+        inputMethodHints: field.view.inputHints
+        wrapMode: field.wraps ? TextInput.Wrap : TextInput.NoWrap
+        clip: contentWidth > width - 2 * padding || implicitHeight > height
+        autoScroll: activeFocus
+        verticalAlignment: TextInput.AlignVCenter
+        color: Theme.ink
+        selectionColor: Theme.accent
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.textSize
+        onTextEdited: field.view.edit(text)
+        onAccepted: field.view.accepted()
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.caption
+        Accessible.passwordEdit: field.view.masked
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/Application.h"
+#include "platform/Platform.h"
+#include "platform/device/DesktopLauncher.h"
+#include "server/LandlordServer.h"
+#include "support/FakeDeviceInfo.h"
+#include "support/FakeLauncher.h"
+#include "support/FakeVibrator.h"
+#include "support/ManualClock.h"
+
+#include <QTemporaryDir>
+
+/// The real application in an offscreen window, on a device whose time and services the test holds.
+/// Whatever goes wrong, a QML warning included, throws a Failure.
+class Tablet
+{
+public:
+    /// A new tablet in a throwaway home, with the stand-in server at hand and the launcher faked.
+    Tablet();
+    /// A tablet as the settings file describes it: no server is started and commands really run.
+    explicit Tablet(const QString& configFile);
+    ~Tablet();
+
+    /// Takes effect at the next launch.
+    Settings settings;
+    /// Stands still except in pass(), in waitUntil() and for the step machine's ticks.
+    ManualClock clock;
+    FakeLauncher launcher;
+    FakeVibrator vibrator;
+    FakeDeviceInfo deviceInfo;
+
+    /// Runs lines of the drive language; see docs/TESTING.md.
+    void run(const QString& script);
+    /// What `print PATH` prints.
+    QString value(const QString& path);
+
+    /// Ends the application if it runs, and starts it again.
+    void launch();
+    /// The same without starting the step machine, for tests of a single view.
+    void launchIdle();
+    /// Whether the application has ended since its last launch.
+    bool hasEnded() const { return m_ended; }
+
+    /// These launch the application if it has never run.
+    Application& app();
+    MainController& root() { return app().root(); }
+
+    LandlordServer& server();
+    /// A place for the test's own files, such as templates.
+    QString scratchPath(const QString& name) const { return m_home.filePath(name); }
+
+    /// Returns when the application has done what it can and has drawn its frame. While the busy
+    /// indicator runs it waits a little for the network and for other threads, too.
+    void settle();
+    /// Lets the application's time pass at once.
+    void pass(Duration span);
+    /// Lets time pass at its real pace until `condition` holds, for at most 20 s.
+    void waitUntil(const QString& what, const std::function<bool()>& condition);
+    /// Until nothing is being saved, decoded or fetched any more.
+    void waitForBackground();
+
+private:
+    void prepareLaunch();
+    void end();
+    void processEvents();
+    void drawFrame();
+    bool isWorkingOutside() const;
+
+    QTemporaryDir m_home;
+    std::optional<LandlordServer> m_server;
+    std::optional<DesktopLauncher> m_realLauncher;
+    std::unique_ptr<Platform> m_platform;
+    std::unique_ptr<Application> m_application;
+    bool m_closing = false;
+    bool m_ended = false;
+};

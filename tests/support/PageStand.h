@@ -1,0 +1,26 @@
+#pragma once
+
+#include "drive/Tablet.h"
+
+#include <QMap>
+
+/// Shows single pages in the real window, without a server, a start-up or a page run. The
+/// protocol's folder exists, under the file id "probe".
+class PageStand : public Tablet
+{
+public:
+    using Keys = QMap<QString, QString>;
+
+    PageStand();
+
+    /// Makes a one-page protocol of these keys, then shows and fills its page.
+    void show(int typ, const Keys& keys);
+    /// Shows and fills a page of the protocol that is in the root's state.
+    void show(const Element& page);
+
+    /// Reads the view back and returns all keys of the page but `Typ`.
+    Keys readBack();
+
+    /// Makes a template of the demo folder the protocol; its page of type N has the id "typN".
+    const ProtocolDocument& openPageTypes();
+};

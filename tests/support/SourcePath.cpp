@@ -1,0 +1,6 @@
+#include "support/SourcePath.h"
+
+QString sourcePath(const QString& relativePath)
+{
+    return QUARTELLO_SOURCE_DIR "/" + relativePath;
+}
