@@ -23,6 +23,8 @@ function(quartello_folder_sources target)
         list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
         target_sources(${target} PRIVATE ${sources})
     endforeach()
+    # A new header makes CMake configure again, but only a missing stamp makes it run moc.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     quartello_use_precompiled_headers(${target})
 endfunction()
 
