@@ -19,6 +19,7 @@ struct Identity {
     /// " (<label of the chosen account>)" after the account switch.
     QString MultiSwitchUser;
 
+    static QString instanceName(int number) { return number > 0 ? QString::number(number) : ""; }
     QString AppBasis() const { return App + Instance; }
     QString AppBasisPath() const { return AppBasis() + '/'; }
     QString AppSHO() const { return SHO + Instance; }
