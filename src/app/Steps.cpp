@@ -65,12 +65,12 @@ std::vector<StepMachine::Step> Steps::table()
     step("NeuAltSuche");
 
     // Selection
-    step("NeuAlt");
-    step("Adresse");
-    step("NeuAdresse");
-    step("PCMDS");
-    step("ProtokollAuswahl");
-    step("InWork");
+    step("NeuAlt", [this] { m_selection.NeuAlt(); });
+    step("Adresse", [this] { m_selection.Adresse(); });
+    step("NeuAdresse", [this] { m_selection.NeuAdresse(); });
+    step("PCMDS", [this] { m_root.steps.runOn(); });
+    step("ProtokollAuswahl", [this] { m_selection.ProtokollAuswahl(); });
+    step("InWork", [this] { m_selection.InWork(); });
 
     // Opening a protocol
     step("StartProtokoll");

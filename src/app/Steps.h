@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/steps/StepMachine.h"
+#include "selection/SelectionSteps.h"
 
 class MainController;
 class PageHost;
@@ -19,4 +20,5 @@ private:
 
     MainController& m_root;
     PageHost& m_pages;
+    SelectionSteps m_selection{m_root};
 };

@@ -34,12 +34,4 @@ PersonPage::PersonPage(const PageSetup& setup, const Type& type)
 {
     for (const FormField::Type& field : type.fields)
         fields.append(new FormField(this, field));
-    if (!type.asksForDelivery)
-        return;
-    m_options = addNumbered<RadioButton>("RB%1", 2);
-    m_optionAreas = addNumbered<Button>("RBBut%1", 2);
-    for (qsizetype i = 0; i < m_options.size(); ++i) {
-        m_options[i]->addLabelArea(m_optionAreas[i]);
-        RBGroup->add(m_options[i]);
-    }
 }

@@ -16,8 +16,8 @@ class PersonPage : public PageView
     Q_PROPERTY(QVariantList fields MEMBER fields CONSTANT)
     Q_PROPERTY(QVariantList rows MEMBER rows CONSTANT)
     Q_PROPERTY(Label* Desc MEMBER Desc CONSTANT)
-    Q_PROPERTY(QVariantList options MEMBER m_options CONSTANT)
-    Q_PROPERTY(QVariantList optionAreas MEMBER m_optionAreas CONSTANT)
+    Q_PROPERTY(QVariantList options MEMBER options CONSTANT)
+    Q_PROPERTY(QVariantList optionAreas MEMBER optionAreas CONSTANT)
     Q_PROPERTY(int RBGroupValue READ RBGroupValue)
 
 public:
@@ -37,11 +37,10 @@ public:
     ViewList<FormField> fields;
     const ViewList<RemarkRow> rows;
     Label* const Desc;
-    RadioGroup* const RBGroup = new RadioGroup(this);
+    const ViewList<RadioButton> options =
+        addNumbered<RadioButton>("RB%1", type.asksForDelivery ? 2 : 0);
+    const ViewList<Button> optionAreas = addNumbered<Button>("RBBut%1", int(options.size()));
+    RadioGroup* const RBGroup = new RadioGroup(this, options, optionAreas);
 
     int RBGroupValue() const { return RBGroup->value(); }
-
-private:
-    ViewList<RadioButton> m_options;
-    ViewList<Button> m_optionAreas;
 };

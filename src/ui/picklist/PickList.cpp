@@ -22,8 +22,6 @@ PickList::PickList(DialogLayer* layer, const QString& AuswahlDaten)
     connect(AWBut1, &Button::clicked, this, [this] { answerAndClose(clearField); });
     connect(ButAuswahlCancel, &Button::clicked, this, [this] { answerAndClose({}); });
 
-    for (qsizetype i = 0; i < m_modes.size(); ++i)
-        m_modes[i]->addLabelArea(m_modeAreas[i]);
     connect(m_mode, &RadioGroup::valueChanged, this, &PickList::AWRBGroupValueChanged);
     m_mode->choose(1);
 }

@@ -37,6 +37,6 @@ signals:
 private:
     const ViewList<RadioButton> m_modes = addNumbered<RadioButton>("AWRB%1", 3);
     const ViewList<Button> m_modeAreas = addNumbered<Button>("AWRBBut%1", 3);
-    RadioGroup* const m_mode = new RadioGroup(this, m_modes);
+    RadioGroup* const m_mode = new RadioGroup(this, m_modes, m_modeAreas);
     ViewList<Button> m_options;
 };

@@ -1,10 +1,13 @@
 #include "ui/widgets/RadioGroup.h"
 
-RadioGroup::RadioGroup(QObject* parent, const QList<RadioButton*>& options)
+RadioGroup::RadioGroup(QObject* parent, const QList<RadioButton*>& options,
+                       const QList<Button*>& labelAreas)
     : QObject(parent)
 {
     for (RadioButton* option : options)
         add(option);
+    for (qsizetype i = 0; i < labelAreas.size(); ++i)
+        options[i]->addLabelArea(labelAreas[i]);
 }
 
 void RadioGroup::add(RadioButton* option)

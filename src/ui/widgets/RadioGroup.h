@@ -8,7 +8,9 @@ class RadioGroup : public QObject
     Q_OBJECT
 
 public:
-    explicit RadioGroup(QObject* parent, const QList<RadioButton*>& options = {});
+    /// `labelAreas`, if there are any, belong to the options in order.
+    explicit RadioGroup(QObject* parent, const QList<RadioButton*>& options = {},
+                        const QList<Button*>& labelAreas = {});
 
     void add(RadioButton* option);
 

@@ -9,6 +9,7 @@ class TextField : public View
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(QString composing MEMBER m_composing NOTIFY composingChanged)
     Q_PROPERTY(bool readOnly READ isReadOnly NOTIFY readOnlyChanged)
     Q_PROPERTY(bool focused READ isFocused WRITE setFocused NOTIFY focusedChanged)
     Q_PROPERTY(bool masked READ isMasked CONSTANT)
@@ -22,6 +23,9 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString& text);
+
+    /// A word that the soft keyboard shows in the field and has not yet made part of the text.
+    QString composing() const { return m_composing; }
 
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
@@ -41,6 +45,7 @@ public:
 
 signals:
     void textChanged();
+    void composingChanged();
     void readOnlyChanged();
     void focusedChanged();
     /// After a change by the user, not after setText().
@@ -51,6 +56,7 @@ signals:
 private:
     const Content m_content;
     QString m_text;
+    QString m_composing;
     bool m_readOnly = false;
     bool m_focused = false;
 };

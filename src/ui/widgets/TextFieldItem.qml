@@ -32,6 +32,7 @@ FieldFrame {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.textSize
         onTextEdited: field.view.edit(text)
+        onPreeditTextChanged: field.view.composing = preeditText
         onAccepted: field.view.accepted()
         Accessible.role: Accessible.EditableText
         Accessible.name: field.caption

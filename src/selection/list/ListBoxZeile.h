@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/time/Timer.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/Label.h"
+
+/// A row of a list. It has only texts, and tells a tap from a long press.
+class ListBoxZeile : public Button
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QVariantList texts MEMBER m_texts CONSTANT)
+
+public:
+    ListBoxZeile(View* parent, const QString& name, const QStringList& textNames);
+
+    /// One text for each of the names.
+    void setTexts(const QStringList& texts);
+
+signals:
+    /// The press is over with this: lifting the finger is no tap.
+    void ClickedLong();
+
+private:
+    ViewList<Label> m_texts;
+    Timer* const m_clickTimer = new Timer(MyRoot().clock(), this);
+};

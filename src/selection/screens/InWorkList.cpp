@@ -1,0 +1,83 @@
+#include "selection/screens/InWorkList.h"
+
+#include "core/MainController.h"
+#include "engine/work/ProtocolIdentity.h"
+#include "platform/files/Files.h"
+#include "platform/store/Store.h"
+#include "selection/search/ProtocolSearch.h"
+
+namespace {
+
+// A template's commands can rewrite any column of the row. The file id is trusted only if it is the
+// work file's own: another one could name the whole folder, or another protocol's files.
+void removeFiles(const InWorkRow& row, const QString& workFolder)
+{
+    const auto workFile = PlainName::from(row.ProtokollDateiWork);
+    if (!workFile)
+        return;
+    files::remove(workFolder / *workFile);
+    const auto fileId = PlainName::from(row.ProtokollFileId);
+    if (!fileId || fileId->text() != ProtocolIdentity::withoutXml(workFile->text()))
+        return;
+    for (const char* suffix : {"", ".tmp", ".log"})
+        files::remove(workFolder / (*fileId + suffix));
+}
+
+} // namespace
+
+InWorkList::InWorkList(View* parent, MainController& root)
+    : ListScreen(parent, root,
+                 {.rowName = "ZeileI%1",
+                  .rows = 5,
+                  .texts = {"P1", "P2", "P21", "P22", "P23"},
+                  .repeatInterval = ViewRoot::IntervallReStart / 2,
+                  .searchString = &SelectionState::SearchStringI,
+                  .searchKey = "SearchStringI",
+                  .nothingFound = "Kein Protokoll passt zur Suche."})
+{
+    connect(this, &ListScreen::selectedLang, this, &InWorkList::offerDeletion);
+    Search();
+}
+
+std::vector<int> InWorkList::placesOf(const QString& searchText) const
+{
+    return protocolSearch::inWork(root().selection.InWork, searchText);
+}
+
+QStringList InWorkList::textsOf(int place) const
+{
+    const InWorkRow& row = root().selection.InWork.at(place);
+    const char* separator = row.PER_NAME1.isEmpty() || row.PER_VORNAME.isEmpty() ? "" : ", ";
+    return {row.ProtokollName + " (Version " + row.ProtokollVersion + ')', row.Datum,
+            row.PER_NAME1 + separator + row.PER_VORNAME, row.PER_STRASSE, row.PER_ORT};
+}
+
+void InWorkList::offerDeletion(int place)
+{
+    PlainDialog& question = root().AlertSystem->open("InWorkDelete");
+    const QString protocol = textsOf(place).first(3).join('\n').trimmed();
+    question.body->setText(protocol + "\n\n" + question.body->text());
+    question.onAnswer(this, [this, place](const QString& answer) {
+        if (answer == "JA")
+            deleteProtocol(place);
+    });
+}
+
+void InWorkList::deleteProtocol(int place)
+{
+    SelectionState& selection = root().selection;
+    try {
+        root().DBConnect.removeInWork(selection.InWork[place].Idd);
+        removeFiles(selection.InWork.takeAt(place), root().folders().work());
+    } catch (const Failure& failure) {
+        trace(failure);
+        root().AlertSystem->reportProblem("Das Protokoll konnte nicht vollständig gelöscht werden. "
+                                          "Bitte geben Sie Ihrer Verwaltung Bescheid.");
+    }
+    Search();
+    if (selection.InWork.isEmpty()) {
+        selection.NeuAlt = false;
+        root().LocalMemory().set("NeuAlt", "0");
+        root().steps.jumpAndHold("NeuAlt");
+    }
+}
