@@ -80,7 +80,7 @@ QString description(Kind kind)
         return "Löscht die Einrichtung des Tablets, angefangene Protokolle, Vorlagen und alle "
                "Adressen, auch eigene. Abgeschlossene Protokolle bleiben erhalten.";
     return "Löscht angefangene und noch nicht versendete Protokolle, Vorlagen und alle Adressen, "
-           "auch eigene. Die Einrichtung und die PDF-Kopien bleiben erhalten.";
+           "auch eigene. Einrichtung und PDF-Kopien bleiben erhalten.";
 }
 
 QString warning(Kind kind, bool allInstances, const Folders& current)

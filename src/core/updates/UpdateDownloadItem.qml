@@ -19,6 +19,6 @@ DialogCard {
     SmallText {
         width: dialog.innerWidth
         horizontalAlignment: Text.AlignHCenter
-        text: "Bitte lassen Sie das Tablet eingeschaltet und mit dem Internet verbunden."
+        text: "Bitte lassen Sie das Tablet so lange online."
     }
 }
