@@ -2,6 +2,8 @@
 
 #include "binding/PageBinding.h"
 #include "core/MainController.h"
+#include "core/server/RegistrationForm.h"
+#include "core/startup/StartupActions.h"
 #include "engine/ProtocolState.h"
 #include "pages/PageHost.h"
 
@@ -24,45 +26,49 @@ std::vector<StepMachine::Step> Steps::table()
     const auto step = [&](const QString& label, std::function<void()> action = {}) {
         steps.push_back({label, std::move(action)});
     };
+    // For the steps that would leave the start-up waiting for ever if the storage failed them.
+    const auto vitalStep = [&](const QString& label, const std::function<void()>& action) {
+        step(label, [this, action] { startup::runOrGiveUp(m_root, action); });
+    };
 
     // Start-up
-    step("Start", [this] { m_root.steps.hold(); });
-    step("StartLogo");
-    step("LoadCrypto");
-    step("NetworkCheck");
-    step("System");
-    step("SystemFolder");
-    step("SystemLocalINI");
-    step("SystemDatabase");
-    step("TitleVersion");
-    step("SystemFunc");
-    step("SystemLocalData");
-    step("AdminSetup");
+    step("Start", [this] { m_startup.Start(); });
+    step("StartLogo", [this] { m_startup.StartLogo(); });
+    step("LoadCrypto", [this] { m_startup.LoadCrypto(); });
+    step("NetworkCheck", [this] { m_networkCheck.run(); });
+    step("System", [this] { m_startup.System(); });
+    step("SystemFolder", [this] { m_startup.SystemFolder(); });
+    step("SystemLocalINI", [this] { m_startup.SystemLocalINI(); });
+    step("SystemDatabase", [this] { m_startup.SystemDatabase(); });
+    step("TitleVersion", [this] { m_startup.TitleVersion(); });
+    step("SystemFunc", [this] { m_startup.SystemFunc(); });
+    step("SystemLocalData", [this] { m_startup.SystemLocalData(); });
+    step("AdminSetup", [this] { m_root.showScreen<RegistrationForm>(); });
 
     // The server's basics
-    step("PreBasics");
-    step("PreDone");
-    step("PreLogo");
+    step("PreBasics", [this] { m_preBasics.PreBasics(); });
+    step("PreDone", [this] { m_preBasics.PreDone(); });
+    step("PreLogo", [this] { m_preBasics.PreLogo(); });
     step("PreReady");
-    step("Basics");
-    step("BasicProt");
-    step("BasicPDF");
-    step("BasicUploader");
-    step("BasicPass");
-    step("BasicsResLoop1");
-    step("BasicsResLoop2");
+    step("Basics", [this] { m_basics.Basics(); });
+    vitalStep("BasicProt", [this] { m_basics.BasicProt(); });
+    step("BasicPDF", [this] { m_basics.BasicPDF(); });
+    vitalStep("BasicUploader", [this] { m_basics.BasicUploader(); });
+    step("BasicPass", [this] { m_basics.BasicPass(); });
+    step("BasicsResLoop1", [this] { m_basics.BasicsResLoop1(); });
+    step("BasicsResLoop2", [this] { m_basics.BasicsResLoop2(); });
 
     // The same from the stored copies
-    step("BasicsDB");
-    step("BasicDBx");
-    step("BasicDBPass");
+    vitalStep("BasicsDB", [this] { m_offline.BasicsDB(); });
+    vitalStep("BasicDBx", [this] { m_offline.BasicDBx(); });
+    step("BasicDBPass", [this] { m_offline.BasicDBPass(); });
 
     // Addresses and protocols in work
-    step("Adressen");
-    step("AdressenLoad");
-    step("AdressenNF");
-    step("AdressenDB");
-    step("NeuAltSuche");
+    step("Adressen", [this] { m_lists.Adressen(); });
+    step("AdressenLoad", [this] { m_lists.AdressenLoad(); });
+    step("AdressenNF", [this] { m_lists.AdressenNF(); });
+    vitalStep("AdressenDB", [this] { m_lists.AdressenDB(); });
+    vitalStep("NeuAltSuche", [this] { m_lists.NeuAltSuche(); });
 
     // Selection
     step("NeuAlt", [this] { m_selection.NeuAlt(); });

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "core/server/BasicsSteps.h"
+#include "core/server/PreBasicsSteps.h"
+#include "core/startup/ListSteps.h"
+#include "core/startup/NetworkCheck.h"
+#include "core/startup/OfflineSteps.h"
+#include "core/startup/Startup.h"
 #include "core/steps/StepMachine.h"
 #include "selection/SelectionSteps.h"
 
@@ -20,5 +26,11 @@ private:
 
     MainController& m_root;
     PageHost& m_pages;
+    Startup m_startup{m_root};
+    NetworkCheck m_networkCheck{m_root};
+    PreBasicsSteps m_preBasics{m_root};
+    BasicsSteps m_basics{m_root};
+    OfflineSteps m_offline{m_root};
+    ListSteps m_lists{m_root};
     SelectionSteps m_selection{m_root};
 };

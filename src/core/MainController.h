@@ -51,6 +51,8 @@ public:
     /// Set at the first selection screen: from then on a restart keeps the account and takes the
     /// offline path.
     bool JumpStart = false;
+    /// This is the first start of a new version.
+    bool ShowUpdateNews = false;
     bool Online = true;
     QMap<QString, QString> LocalIni;
     LocalDatabase DBConnect;

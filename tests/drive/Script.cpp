@@ -60,6 +60,7 @@ void Script::runLine(const QString& line, int number)
         {"launch", &Script::launch},
         {"menu", &Script::menu},
         {"print", &Script::print},
+        {"register", &Script::registerDemo},
         {"resize", &Script::resize},
         {"server", &Script::server},
         {"shot", &Script::shot},
@@ -167,6 +168,11 @@ void Script::shot(const QString& file)
 void Script::launch(const QString&)
 {
     m_tablet.launch();
+}
+
+void Script::registerDemo(const QString&)
+{
+    m_tablet.registerDemo();
 }
 
 void Script::resize(const QString& size)

@@ -27,6 +27,7 @@ private:
     void expect(const QString& arguments);
     void shot(const QString& file);
     void launch(const QString&);
+    void registerDemo(const QString&);
     void resize(const QString& size);
     void date(const QString& time);
     void server(const QString& command);

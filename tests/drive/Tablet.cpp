@@ -66,6 +66,11 @@ void Tablet::launch()
     settle();
 }
 
+void Tablet::registerDemo()
+{
+    run("include " + sourcePath("demo/register.drive"));
+}
+
 void Tablet::launchIdle()
 {
     prepareLaunch();

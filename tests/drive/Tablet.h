@@ -37,7 +37,9 @@ public:
 
     /// Ends the application if it runs, and starts it again.
     void launch();
-    /// The same without starting the step machine, for tests of a single view.
+    /// Takes a new tablet through the real registration and its first start, to the address list.
+    void registerDemo();
+    /// Launches without starting the step machine, for tests of a single view.
     void launchIdle();
     /// Whether the application has ended since its last launch.
     bool hasEnded() const { return m_ended; }

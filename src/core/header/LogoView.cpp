@@ -73,6 +73,15 @@ void LogoView::load(const QByteArray& bytes)
     emit loaded();
 }
 
+void LogoView::clear()
+{
+    m_svg.clear();
+    m_drawsBar = false;
+    TITEL->setText({});
+    setImage({});
+    emit loaded();
+}
+
 QImage LogoView::drawn(const QByteArray& svg) const
 {
     QSvgRenderer renderer(filledIn(svg, *this));

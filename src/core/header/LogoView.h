@@ -25,6 +25,7 @@ public:
 
     /// Throws a Failure for what is no picture, and keeps the logo it had.
     void load(const QByteArray& bytes);
+    void clear();
 
 signals:
     void loaded();

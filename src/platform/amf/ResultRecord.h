@@ -12,6 +12,8 @@ public:
     {
     }
 
+    qsizetype size() const { return m_members.size(); }
+
     /// The number 1 reads as "1"; a missing key and null read as the empty text.
     QString text(const QString& key) const;
     /// 0 for what is not a number.

@@ -51,6 +51,14 @@ const PlainDialogType hostTable[] = {
     deadEnd("OnlineFehler2", "cloud_off", "Eine Datei fehlt",
             "Eine benötigte Datei konnte nicht geladen werden und liegt noch nicht auf dem Tablet. "
             "Bitte prüfen Sie die Internetverbindung."),
+    {.label = "CryptoFehler", .icon = "lock", .title = "Die App kann nicht starten",
+     .body = "Das Modul, das die Zugangsdaten schützt, oder sein Schlüssel ist beschädigt oder "
+             "fehlt. Bitte wenden Sie sich an Ihre Verwaltung.",
+     .answers = yesOnly("App beenden"), .traits = awaited, .alarming = true},
+    {.label = "SpeicherFehler", .icon = "sd_card", .title = "Die App kann nicht starten",
+     .body = "Die Daten auf dem Tablet ließen sich nicht lesen oder speichern. Bitte prüfen Sie den "
+             "freien Speicher. Bleibt der Fehler bestehen, wenden Sie sich an Ihre Verwaltung.",
+     .answers = yesOnly("App beenden"), .traits = awaited, .alarming = true},
     {.label = "NoAdress", .icon = "wifi_off", .title = "Keine Adressliste",
      .body = "Auf dem Tablet liegt noch keine Adressliste. Bitte starten Sie die App einmal mit "
              "Internetverbindung.",
