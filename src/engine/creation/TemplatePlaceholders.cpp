@@ -23,8 +23,8 @@ public:
 
     QByteArray run()
     {
-        while (!m_rest.empty()) {
-            fillUpTo("<");
+        for (fillUpTo("<"); !m_rest.empty(); fillUpTo("<")) {
+            copyPlainElements();
             if (m_rest.starts_with("<!--")) {
                 copyThrough("-->");
             } else if (m_rest.starts_with("<![CDATA[")) {
@@ -50,6 +50,13 @@ private:
     {
         copy(take(m_rest.find(end)));
         copy(take(end.size()));
+    }
+
+    /// Most of a template has no braces, comments or CDATA, and needs no closer look.
+    void copyPlainElements()
+    {
+        const auto next = std::ranges::find_if(m_rest, [](char c) { return c == '{' || c == '!'; });
+        copy(take(m_rest.rfind('<', next - m_rest.begin())));
     }
 
     void fillUpTo(Text end, bool inCdata = false) { fillText(take(m_rest.find(end)), inCdata); }
