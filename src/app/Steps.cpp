@@ -79,22 +79,22 @@ std::vector<StepMachine::Step> Steps::table()
     step("InWork", [this] { m_selection.InWork(); });
 
     // Opening a protocol
-    step("StartProtokoll");
-    step("LocalDatabase");
-    step("LocalDatabaseEXT");
-    step("ResKit");
+    step("StartProtokoll", [this] { m_opening.StartProtokoll(); });
+    step("LocalDatabase", [this] { m_opening.LocalDatabase(); });
+    step("LocalDatabaseEXT", [this] { m_opening.LocalDatabaseEXT(); });
+    step("ResKit", [this] { m_opening.ResKit(); });
 
     // The page run
-    step("PageStart");
-    step("PageIndex");
+    step("PageStart", [this] { m_run.PageStart(); });
+    step("PageIndex", [this] { m_run.PageIndex(); });
     for (int group = 0; group < pageGroups; ++group)
         step(QString("XMLP%1").arg(group), [this] { fillPage(); });
-    step("PageReady");
-    step("Page2XML");
+    step("PageReady", [this] { m_run.PageReady(); });
+    step("Page2XML", [this] { m_run.Page2XML(); });
     for (int group = 0; group < pageGroups; ++group)
         step(QString("XML%1").arg(group), [this] { readBackPage(); });
-    step("CMDS");
-    step("PageReturn");
+    step("CMDS", [this] { m_run.CMDS(); });
+    step("PageReturn", [this] { m_run.PageReturn(); });
 
     // The finish
     step("PageSave");

@@ -7,10 +7,12 @@
 #include "core/startup/OfflineSteps.h"
 #include "core/startup/Startup.h"
 #include "core/steps/StepMachine.h"
+#include "engine/run/PageRun.h"
+#include "engine/run/ProtocolOpening.h"
+#include "pages/PageHost.h"
 #include "selection/SelectionSteps.h"
 
 class MainController;
-class PageHost;
 
 /// Owns the classes that do the steps' work, and binds them to the labels.
 class Steps
@@ -32,5 +34,7 @@ private:
     BasicsSteps m_basics{m_root};
     OfflineSteps m_offline{m_root};
     ListSteps m_lists{m_root};
+    ProtocolOpening m_opening{m_root, m_pages};
+    PageRun m_run{m_root, m_pages};
     SelectionSteps m_selection{m_root};
 };

@@ -30,7 +30,7 @@ TEST(Creation, NamesComeFromTemplateTabletAndTimeAndAreNeverReused)
     EXPECT_EQ(first.ProtokollFileId, "a_17_14050920122026.b");
     EXPECT_EQ(first.ProtokollDateiId, "a.b");
 
-    first.writeFiles(folders, "<P/>");
+    files::replace(first.workFile(folders), "<P/>");
     EXPECT_EQ(name("a.b.xml").ProtokollFileId, "a_17_14051020122026.b");
     EXPECT_THROW(name("x/../../a.xml"), Failure);
     EXPECT_THROW(name("a"), Failure);
@@ -82,7 +82,7 @@ TEST(Creation, PreCommandsReadTenantAndGeneralAndFailAlone)
         {"if", "N", "=", "12", "-", "-"},
         {"SET", "", "", "", "Meier", "-", "PER_NAME1"},
         {"SETGEN", "", "", "", "", "", "Missing"},
-        {"SETGENSEN", "", "", "", "12.|", "12.|", "|N|.|Missing||"},
+        {"SETGENSEN", "", "", "", "12.|", "12.|", "|Empty| |N|.|Missing||"},
         {"IFF", "PER_NAME1|Datum", "=|and", "meier|NEVER", "yes", "no"},
         {"IFF", "PER_NAME1|Datum", "!=|OR", "meier|x", "yes", "no"},
         {"IFF", "PER_NAME1|PER_ORT", "=|OR", "meier|x", "-", "no"},

@@ -37,12 +37,26 @@ inline QString page(const QString& description, const QList<Command>& commands =
     return "<Page>" + keys(description) + "<Scripts>" + commandList(commands) + "</Scripts></Page>";
 }
 
+inline QByteArray text(const QString& general, const QStringList& pages, const QString& blocks)
+{
+    return QString("<P><General>%1</General>%2<Pages>%3</Pages></P>")
+        .arg(keys(general), blocks, pages.join(""))
+        .toUtf8();
+}
+
 inline ProtocolDocument make(const QString& general, const QStringList& pages,
                              const QString& blocks = {})
 {
-    return ProtocolDocument::parse(QString("<P><General>%1</General>%2<Pages>%3</Pages></P>")
-                                       .arg(keys(general), blocks, pages.join(""))
-                                       .toUtf8());
+    return ProtocolDocument::parse(text(general, pages, blocks));
+}
+
+/// A template with the keys that every protocol needs.
+inline QByteArray templateText(const QStringList& pages, const QString& blocks = {})
+{
+    QStringList general;
+    for (const char* key : {"Name", "FileId", "Datei", "DateiId", "DateiWork", "Version", "Datum"})
+        general += QString("Protokoll%1={Protokoll%1}").arg(key);
+    return text(general.join(" & ") + " & PDFFileName=Probe_{TimeStamp}.pdf", pages, blocks);
 }
 
 } // namespace documents

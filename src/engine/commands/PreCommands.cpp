@@ -58,11 +58,23 @@ Value valueToWrite(const Command& command, Element General, const Tenant& tenant
     return std::nullopt;
 }
 
-void run(const QString& block, ProtocolDocument& document, const Tenant& tenant)
+/// A new protocol is opened from memory. Its values must be what its file would have given.
+Value asReadBack(const Value& value)
+{
+    if (!value)
+        return value;
+    QStringList entries = value->split('~');
+    for (QString& entry : entries)
+        entry = entry.trimmed();
+    return entries.join('~');
+}
+
+template <class Filter>
+void run(const QString& block, ProtocolDocument& document, const Tenant& tenant, Filter filter)
 {
     for (const Command& command : Command::listOf(document.block(block))) {
         try {
-            command.write(document, valueToWrite(command, document.General(), tenant));
+            command.write(document, filter(valueToWrite(command, document.General(), tenant)));
         } catch (const Failure& failure) {
             trace(failure);
         }
@@ -73,12 +85,12 @@ void run(const QString& block, ProtocolDocument& document, const Tenant& tenant)
 
 void PreCommands(ProtocolDocument& document, const Tenant& tenant)
 {
-    run("Scripts", document, tenant);
+    run("Scripts", document, tenant, asReadBack);
 }
 
 void PreCommandsUpdate(ProtocolDocument& document, const Tenant& tenant)
 {
-    run("ScriptsUpdate", document, tenant);
+    run("ScriptsUpdate", document, tenant, std::identity());
 }
 
 } // namespace commands

@@ -95,8 +95,9 @@ std::optional<int> refuge(const PagePosition& position, const ProtocolDocument& 
     return std::nullopt;
 }
 
-void arrive(PagePosition& position, int index, Element page)
+Arrival arrive(PagePosition& position, int index, const ProtocolDocument& document)
 {
+    const Element page = document.page(index);
     position.PageIndex = index;
     if (const QString name = page.text("Chapter"); !name.isEmpty()) {
         for (int chapter = 0; chapter < position.Chapters.size(); ++chapter) {
@@ -111,6 +112,7 @@ void arrive(PagePosition& position, int index, Element page)
         position.passed = 0;
         position.mayFinish = true;
     }
+    return Arrival::Page;
 }
 
 void headFor(PagePosition& position, int index)
@@ -151,20 +153,21 @@ QList<Chapter> CreateChapters(const ProtocolDocument& document)
 
 Arrival advance(PagePosition& position, const ProtocolDocument& document)
 {
-    std::optional<int> index;
     if (position.passed > document.PageCount() + maxRepeatedPasses) {
         position.Goto.reset();
-    } else {
-        index = move(position, document);
-        if (!index && position.PageDirection == Direction::Forward && position.mayFinish)
-            return Arrival::Finish;
+        return retreat(position, document);
     }
-    if (!index)
-        index = refuge(position, document);
-    if (!index)
-        return Arrival::Nowhere;
-    arrive(position, *index, document.page(*index));
-    return Arrival::Page;
+    if (const auto index = move(position, document))
+        return arrive(position, *index, document);
+    if (position.PageDirection == Direction::Forward && position.mayFinish)
+        return Arrival::Finish;
+    return retreat(position, document);
+}
+
+Arrival retreat(PagePosition& position, const ProtocolDocument& document)
+{
+    const auto index = refuge(position, document);
+    return index ? arrive(position, *index, document) : Arrival::Nowhere;
 }
 
 bool headForChapter(PagePosition& position, int chapter)

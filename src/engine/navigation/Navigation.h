@@ -24,6 +24,9 @@ enum class Arrival {
 /// a view comes to an end.
 Arrival advance(PagePosition& position, const ProtocolDocument& document);
 
+/// Goes back to the last page with a view, after a way out of the protocol has failed.
+Arrival retreat(PagePosition& position, const ProtocolDocument& document);
+
 // These three prepare the next advance().
 
 /// Heads for the first page of a chapter; false if there is no chapter of that number.

@@ -7,29 +7,22 @@ namespace opening {
 void stampDates(Element General, const QDateTime& now)
 {
     static const std::pair<const char*, QString (*)(const QDateTime&)> stamps[] = {
-        {"DatumUpdate", dates::GetDatum},
-        {"DatumKurz", dates::GetDatumKurz},
-        {"UhrzeitUpdate", dates::GetUhrzeit},
-        {"DatumOpen", dates::GetDatum},
-        {"UhrzeitOpen", dates::GetUhrzeit},
-        {"WochenTagName", dates::GetWochenTagName},
-        {"WochenTagNr", dates::GetWochenTagNr},
-        {"MonatName", dates::GetMonatName},
-        {"MonatNr", dates::GetMonatNr},
-        {"MonatTagNr", dates::GetMonatTagNr},
-        {"WochenNr", dates::GetWochenNr},
-        {"TagJahr", dates::GetJahrTagNr},
-        {"DatumTag", dates::GetDatumTag},
-        {"DatumMonat", dates::GetDatumMonat},
-        {"DatumJahr", dates::GetDatumJahr},
-        {"DatumKurzJahr", dates::GetDatumKurzJahr},
+        {"DatumUpdate", dates::GetDatum},       {"DatumKurz", dates::GetDatumKurz},
+        {"UhrzeitUpdate", dates::GetUhrzeit},   {"DatumOpen", dates::GetDatum},
+        {"UhrzeitOpen", dates::GetUhrzeit},     {"WochenTagName", dates::GetWochenTagName},
+        {"WochenTagNr", dates::GetWochenTagNr}, {"MonatName", dates::GetMonatName},
+        {"MonatNr", dates::GetMonatNr},         {"MonatTagNr", dates::GetMonatTagNr},
+        {"WochenNr", dates::GetWochenNr},       {"TagJahr", dates::GetJahrTagNr},
+        {"DatumTag", dates::GetDatumTag},       {"DatumMonat", dates::GetDatumMonat},
+        {"DatumJahr", dates::GetDatumJahr},     {"DatumKurzJahr", dates::GetDatumKurzJahr},
         {"Schaltjahr", dates::GetSchaltjahr},
     };
     for (const auto& [key, format] : stamps)
         General.set(key, format(now));
 }
 
-QStringList landlordLines(int VermieterIdd, const QString& VermieterIddName, const Landlord& landlord)
+QStringList landlordLines(int VermieterIdd, const QString& VermieterIddName,
+                          const Landlord& landlord)
 {
     return {"VM-IDD: " + QString::number(VermieterIdd),
             "VM-IDDN: " + VermieterIddName,

@@ -12,7 +12,8 @@ namespace opening {
 void stampDates(Element General, const QDateTime& now);
 
 /// Whose protocol it is, for the log.
-QStringList landlordLines(int VermieterIdd, const QString& VermieterIddName, const Landlord& landlord);
+QStringList landlordLines(int VermieterIdd, const QString& VermieterIddName,
+                          const Landlord& landlord);
 QStringList identityLines(const ProtocolIdentity& identity);
 
 } // namespace opening

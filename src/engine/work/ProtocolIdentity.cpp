@@ -45,13 +45,6 @@ QString ProtocolIdentity::logFile(const Folders& folders) const
     return ProtocolLog::path(folders.work(), PlainName(ProtokollDateiWork));
 }
 
-void ProtocolIdentity::writeFiles(const Folders& folders, const QByteArray& text) const
-{
-    files::replace(workFile(folders), text);
-    files::replace(tempFile(folders), text);
-    files::makeFolder(pictureFolder(folders));
-}
-
 void ProtocolIdentity::removeFiles(const Folders& folders) const
 {
     files::remove(pictureFolder(folders));

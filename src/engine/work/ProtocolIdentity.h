@@ -29,8 +29,6 @@ struct ProtocolIdentity {
     QString pictureFolder(const Folders& folders) const;
     QString logFile(const Folders& folders) const;
 
-    /// Writes work file and copy, and makes the picture folder. Throws a Failure.
-    void writeFiles(const Folders& folders, const QByteArray& text) const;
-    /// Removes all three. Throws a Failure.
+    /// Removes all of them but the log. Throws a Failure.
     void removeFiles(const Folders& folders) const;
 };

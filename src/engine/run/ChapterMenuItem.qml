@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quartello.Engine
+import Quartello.Ui
+
+DialogCard {
+    id: dialog
+
+    required property ChapterMenu view
+    readonly property real halfWidth: (innerWidth - Theme.gap) / 2
+
+    title: "Kapitel"
+    icon: "list"
+    cardWidth: 700
+    footer: [
+        Grid {
+            columns: 2
+            spacing: Theme.gap
+
+            ButtonItem {
+                view: dialog.view.ButBack
+                width: dialog.halfWidth
+                icon: "undo"
+                text: "Zurückspringen"
+            }
+
+            ButtonItem {
+                view: dialog.view.ButNeustart
+                width: dialog.halfWidth
+                icon: "replay"
+                text: "Neu beginnen"
+            }
+
+            ButtonItem {
+                view: dialog.view.ButAbbruch
+                width: dialog.halfWidth
+                icon: "pause"
+                text: "Unterbrechen"
+            }
+
+            ButtonItem {
+                view: dialog.view.ButBeenden
+                width: dialog.halfWidth
+                icon: "power_settings_new"
+                text: "App beenden"
+            }
+        },
+        ButtonItem {
+            view: dialog.view.ButFertig
+            width: dialog.innerWidth
+            text: "Weiter bearbeiten"
+            role: Button.Primary
+        }
+    ]
+
+    SlidePaneItem {
+        view: dialog.view.pane
+        width: dialog.innerWidth
+        // A half row at the lower edge shows that there is more.
+        height: view.Element * Math.min(Math.max(view.rowCount, 1), 11.5)
+        emptyText: "Dieses Protokoll hat keine Kapitel."
+
+        delegate: SlideRow {
+            id: row
+
+            readonly property Label view: dialog.view.rows[index]
+            readonly property bool current: index === dialog.view.current
+
+            pane: dialog.view.pane
+            marked: current
+
+            BodyText {
+                x: Theme.padding
+                width: arrow.x - x
+                height: row.height
+                shrinks: true
+                text: row.view.text
+                color: row.current ? Theme.accent : Theme.ink
+                font.weight: row.current ? Font.DemiBold : Font.Normal
+            }
+
+            Icon {
+                id: arrow
+                x: row.width - width - Theme.padding
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.current ? "place" : "chevron_right"
+            }
+        }
+    }
+}
