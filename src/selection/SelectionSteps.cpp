@@ -2,6 +2,7 @@
 
 #include "core/MainController.h"
 #include "engine/ProtocolState.h"
+#include "engine/run/ProtocolCreation.h"
 #include "selection/screens/AddressList.h"
 #include "selection/screens/InWorkList.h"
 #include "selection/screens/NeuAltScreen.h"
@@ -58,7 +59,7 @@ void SelectionSteps::ProtokollAuswahl()
     awaitUser("Adresse");
     auto& list = m_root.showScreen<TemplateList>();
     listen(&list, &ListScreen::selected, &list,
-           [this](int) { m_root.steps.jumpAndHold("StartProtokoll"); });
+           [this](int place) { ProtokollSelected(m_root, m_root.selection.Protokolle.at(place)); });
 }
 
 void SelectionSteps::InWork()

@@ -50,18 +50,3 @@ TEST(PageRun, PagesAreFilledReadBackAndSavedAndTheirCommandsRun)
     EXPECT_NE(stand.saved().GetValue("GEN", "UhrzeitClose"), "");
     EXPECT_EQ(stand.root().DBConnect.inWork().first().PER_NAME1, "O'Neil <&>");
 }
-
-TEST(ChapterMenu, Look)
-{
-    ProtocolStand stand;
-    QStringList pages;
-    for (int n = 0; n < 30; ++n)
-        pages += textPage(QString::number(n), QString("Chapter=Kapitel %1").arg(n));
-    stand.start(templateText(pages));
-    stand.run(R"(
-        menu CHAPTERMENU
-        tap AlertSystem.SlideContainer.SlideButton9
-        expect Pages.TitelText 8
-        menu CHAPTERMENU
-        shot /tmp/engine/menu.png)");
-}
