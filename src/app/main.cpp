@@ -2,6 +2,7 @@
 #include "platform/Platform.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/DesktopLauncher.h"
+#include "platform/device/SystemLocation.h"
 #include "platform/files/Files.h"
 #include "platform/time/SystemClock.h"
 
@@ -34,9 +35,10 @@ try {
     const Settings settings = settingsFromCommandLine();
     SystemClock clock;
     DesktopLauncher launcher(settings);
+    SystemLocation location(settings.Nmea);
     DesktopVibrator vibrator;
     const DesktopDeviceInfo deviceInfo;
-    Platform platform{settings, clock, launcher, vibrator, deviceInfo};
+    Platform platform{settings, clock, launcher, location, vibrator, deviceInfo};
 
     Application application(platform);
     // Not quit(): that asks the window, which would take it for the BACK key.

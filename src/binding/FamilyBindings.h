@@ -6,12 +6,16 @@
 // family stand in one file of this folder.
 
 class InfoPage;
+class GpsPage;
 class PersonPage;
 class TextPage;
 
 namespace binding {
 
 void fill(InfoPage& page, const Element& PS);
+
+void fill(GpsPage& page, const Element& PS);
+void readBack(const GpsPage& page, Element& PS);
 
 void fill(PersonPage& page, const Element& PS);
 void readBack(const PersonPage& page, Element& PS);

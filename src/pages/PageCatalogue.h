@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/gps/GpsPage.h"
 #include "pages/info/InfoPage.h"
 #include "pages/person/PersonPage.h"
 #include "pages/text/TextPage.h"
@@ -18,6 +19,7 @@ struct FamilyList {
 // clang-format off
 using PageCatalogue = FamilyList<
     InfoPage,
+    GpsPage,
     PersonPage,
     TextPage
 >;

@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Launcher.h"
+#include "platform/device/Location.h"
 #include "platform/device/Vibrator.h"
 #include "platform/net/Network.h"
 #include "platform/store/Stores.h"
@@ -13,6 +14,7 @@ struct Platform {
     const Settings settings;
     Clock& clock;
     Launcher& launcher;
+    Location& location;
     Vibrator& vibrator;
     const DeviceInfo& deviceInfo;
 

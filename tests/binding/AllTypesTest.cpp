@@ -7,6 +7,7 @@ namespace {
 QList<TypeCase> allCases()
 {
     QList<TypeCase> cases;
+    cases += deviceCases();
     cases += textCases();
     return cases;
 }

@@ -39,4 +39,5 @@ struct TypeCase {
 };
 
 // The cases of each group of families, one file each in cases/.
+QList<TypeCase> deviceCases();
 QList<TypeCase> textCases();

@@ -59,6 +59,7 @@ void Script::runLine(const QString& line, int number)
         {"key", &Script::key},
         {"launch", &Script::launch},
         {"menu", &Script::menu},
+        {"position", &Script::position},
         {"print", &Script::print},
         {"register", &Script::registerDemo},
         {"resize", &Script::resize},
@@ -127,6 +128,14 @@ void Script::key(const QString& name)
     if (!keys.contains(name.trimmed()))
         throw Failure("unknown key");
     m_hand.press(keys[name.trimmed()]);
+}
+
+void Script::position(const QString& degrees)
+{
+    const QString place = degrees.simplified();
+    emit m_tablet.root().platform.location.positionUpdated(number(firstWord(place)),
+                                                           number(rest(place)));
+    m_tablet.settle();
 }
 
 void Script::wait(const QString& arguments)

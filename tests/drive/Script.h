@@ -22,6 +22,7 @@ private:
     void menu(const QString& word);
     void type(const QString& text);
     void key(const QString& name);
+    void position(const QString& degrees);
     void wait(const QString& arguments);
     void print(const QString& path);
     void expect(const QString& arguments);

@@ -42,6 +42,8 @@ Tablet::Tablet(const QString& configFile)
     : settings(Settings::load(configFile))
     , m_realLauncher(settings)
 {
+    if (!settings.Nmea.isEmpty())
+        m_realLocation.emplace(settings.Nmea);
 }
 
 Tablet::~Tablet()
@@ -84,7 +86,8 @@ void Tablet::prepareLaunch()
     end();
     m_closing = m_ended = false;
     Launcher& chosen = m_realLauncher ? static_cast<Launcher&>(*m_realLauncher) : launcher;
-    m_platform.reset(new Platform{settings, clock, chosen, vibrator, deviceInfo});
+    Location& sensor = m_realLocation ? static_cast<Location&>(*m_realLocation) : location;
+    m_platform.reset(new Platform{settings, clock, chosen, sensor, vibrator, deviceInfo});
     m_application = std::make_unique<Application>(*m_platform);
     QObject::connect(&root(), &MainController::closed, [this] { m_closing = true; });
 

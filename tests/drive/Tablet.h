@@ -3,9 +3,11 @@
 #include "app/Application.h"
 #include "platform/Platform.h"
 #include "platform/device/DesktopLauncher.h"
+#include "platform/device/SystemLocation.h"
 #include "server/LandlordServer.h"
 #include "support/FakeDeviceInfo.h"
 #include "support/FakeLauncher.h"
+#include "support/FakeLocation.h"
 #include "support/FakeVibrator.h"
 #include "support/ManualClock.h"
 
@@ -27,6 +29,8 @@ public:
     /// Stands still except in pass(), in waitUntil() and for the step machine's ticks.
     ManualClock clock;
     FakeLauncher launcher;
+    /// Unless the settings file names `Nmea`.
+    FakeLocation location;
     FakeVibrator vibrator;
     FakeDeviceInfo deviceInfo;
 
@@ -72,6 +76,7 @@ private:
     QTemporaryDir m_home;
     std::optional<LandlordServer> m_server;
     std::optional<DesktopLauncher> m_realLauncher;
+    std::optional<SystemLocation> m_realLocation;
     std::unique_ptr<Platform> m_platform;
     std::unique_ptr<Application> m_application;
     bool m_closing = false;

@@ -19,6 +19,7 @@ QtObject {
     readonly property color inkOnAccent: "#FFFFFF"
     readonly property color tint: "#E3F1F2"
     readonly property color tintPressed: "#BFDFE2"
+    readonly property color success: "#1B7A3D"
     readonly property color danger: "#B3261E"
     readonly property color dangerPressed: "#851B15"
     readonly property color dangerTint: "#FBE9E7"
