@@ -21,7 +21,7 @@ double medianTime(const std::function<void()>& work)
 
 void registerWith(Tablet& tablet, int addresses)
 {
-    tablet.run(QString("server addresses %1\ninclude ../../demo/register.drive").arg(addresses));
+    tablet.run(QString("server addresses %1\nregister").arg(addresses));
 }
 
 double pagingStep(Tablet& tablet)

@@ -1,0 +1,191 @@
+#include "drive/Tablet.h"
+#include "platform/files/Files.h"
+#include "support/Testing.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+
+namespace {
+
+struct Selection : testing::Test {
+    void addInWork(const QString& name, const QString& fileId)
+    {
+        const QString work = tablet.root().folders().work() + '/' + name;
+        files::makeFolder(work);
+        for (const char* suffix : {".xml", ".tmp", ".log", "/foto.jpg"})
+            files::replace(work + suffix, "1");
+        tablet.root().DBConnect.addInWork({.ProtokollName = "Einzug",
+                                           .ProtokollVersion = "2",
+                                           .ProtokollDateiWork = name + ".xml",
+                                           .PER_NAME1 = name,
+                                           .ProtokollFileId = fileId});
+    }
+
+    void enterAddress(const QString& name, const QString& street)
+    {
+        tablet.run(QString("tap NeueAdresse\ntap VornameTXT\ntype Anna\nkey Tab\ntype %1\nkey Tab\n"
+                           "type %2\nkey Tab\ntype 04177\nkey Tab\ntype Leipzig")
+                       .arg(name, street));
+    }
+
+    Tablet tablet;
+};
+
+} // namespace
+
+TEST_F(Selection, PagesByArrowsStripAndScrollBar)
+{
+    tablet.run(R"(
+        server addresses 1200
+        register
+        tap ButLBUp
+        expect LBPos 0
+        hold ButLBDown 499
+        expect LBPos 1
+        hold ButLBDown 563
+        expect LBPos 5
+        # 999 repeats are the limit of one hold, not of all.
+        hold ButLBDown 60000
+        expect LBPos 1006
+        hold ButLBUp 532
+        expect LBPos 1003
+
+        # A move takes one step however far it goes, and a drag selects nothing.
+        drag 300,500 300,511 300,900 300,905
+        expect LBPos 1005
+        drag 300,500 300,489 300,499
+        expect LBPos 1004
+        expect step Adresse
+
+        drag 744,600 744,1100
+        expect LBPos 1190
+        tap ButLBDown
+        expect LBPos 1190
+        drag 300,950 300,970
+        expect step Adresse
+        drag 300,950 300,960
+        expect step ProtokollAuswahl
+    )");
+    EXPECT_EQ(tablet.root().selection.Mieter.first(), "2200");
+}
+
+TEST_F(Selection, SearchFollowsEveryInputAndOutlivesARestart)
+{
+    tablet.run("register\ntap SearchTXT\ntype xyzzy\nexpect LeerTXT.visible true\n"
+               "expect ZeileA1.visible false\ntap ButSearchClean\nexpect ZeileA1.P1 Meier, Anna");
+
+    // A soft keyboard sends no keys: it composes a word, and commits it later.
+    QInputMethodEvent composing("MEIßN", {});
+    QCoreApplication::sendEvent(tablet.app().window().focusObject(), &composing);
+    tablet.run("expect ZeileA1.P1 Meißner, Jörg");
+    QInputMethodEvent committing;
+    committing.setCommitString("Meißner.kanal");
+    QCoreApplication::sendEvent(tablet.app().window().focusObject(), &committing);
+
+    tablet.run(R"(
+        tap RB3
+        expect LBMax 0
+        tap RBBut2
+        launch
+        wait step Adresse
+        expect SearchTXT Meißner.kanal
+        expect RB2 true
+        hold ZeileA1 600
+        expect dialog Aus
+        menu RELOAD
+        menu MENU
+        expect dialog MAINMENU
+        tap AlertSystem.ButClose
+        tap ZeileA1
+        expect MieterDaten Jörg  Meißner\nAm Kanal 4a\n04179 Leipzig
+        hold ZeileP1 600
+        expect step ProtokollAuswahl
+        menu BACK
+        expect MenuBar.But1.visible false
+        tap ButLeer.LeereAdresse
+        expect MieterDaten Leerer Datensatz!
+    )");
+}
+
+TEST_F(Selection, WithoutAnAddressListTheTemplatesComeFirst)
+{
+    tablet.run(R"(
+        register
+        server set LoadPreBasic AttrUseAdressen 1
+        launch
+        wait step ProtokollAuswahl
+        expect MieterDaten Leerer Datensatz!
+        menu BACK
+        expect step ProtokollAuswahl
+    )");
+}
+
+TEST_F(Selection, AnOwnAddressIsFoundAfterSavingAndOnlyItIsDeleted)
+{
+    const QString table = tablet.scratchPath("addresses.csv");
+    files::replace(table, "ID;PER_VORNAME;PER_NAME1;PER_STRASSE\n1;Otto;O'Neill;Hauptstr. 5\n2");
+    tablet.run("server addresses " + table + "\nregister\nexpect ZeileA2.P2");
+    tablet.run("tap NeueAdresse\ntap VornameTXT\ntype Ute\nmenu SAVE\nexpect dialog DatenFehlen\n"
+               "tap AlertSystem.ButOkay\nexpect VornameTXT Ute\nmenu BACK");
+    enterAddress("O'Neill", "Hauptstr. 5");
+    tablet.run(R"(
+        menu SAVE
+        wait step Adresse
+        expect RB3 true
+        expect SearchTXT O'Neill.Hauptstr. 5
+        expect ZeileA2.P1 O'Neill, Anna
+        hold ZeileA1 500
+        expect dialog Aus
+        hold ZeileA2 500
+        tap AlertSystem.ButNein
+        expect LBMax 2
+        hold ZeileA2 500
+        tap AlertSystem.ButJa
+        expect LBMax 1
+        expect ZeileA1.P1 O'Neill, Otto
+    )");
+    EXPECT_TRUE(tablet.root().DBConnect.ownAddresses().isEmpty());
+}
+
+TEST_F(Selection, AFailedInsertSaysSoAndKeepsWhatWasTyped)
+{
+    tablet.registerDemo();
+    enterAddress("Meier", "Ring 1");
+    tablet.root().DBConnect.close();
+    tablet.run(R"(
+        menu SAVE
+        expect dialog ProtokollFehler
+        expect Loading Stop
+        tap AlertSystem.ButOkay
+        expect StrasseTXT Ring 1
+    )");
+}
+
+TEST_F(Selection, DeletingAProtocolTakesItsOwnFilesAndNoOthers)
+{
+    tablet.registerDemo();
+    addInWork("a", "a");
+    addInWork("b", "");
+    addInWork("c", "..");
+    addInWork("d", "e");
+    addInWork("e", "e");
+    tablet.run(R"(
+        launch
+        wait step NeuAlt
+        tap ButNeuesProtokoll
+        menu BACK
+        tap ButAltesProtokoll
+        expect ZeileI1.P1 Einzug (Version 2)
+        expect ZeileI1.P21 a
+        hold ZeileI1 500
+        tap AlertSystem.ButNein
+    )");
+    const QString deleteFirst = "hold ZeileI1 500\ntap AlertSystem.ButJa\n";
+    tablet.run(deleteFirst.repeated(4));
+    EXPECT_EQ(files::entries(tablet.root().folders().work()).join(' '),
+              "b b.log b.tmp c c.log c.tmp d d.log d.tmp e e.log e.tmp e.xml");
+
+    tablet.run(deleteFirst + "expect step Adresse\nexpect MenuBar.But1.visible false");
+    EXPECT_TRUE(tablet.root().DBConnect.inWork().isEmpty());
+    EXPECT_EQ(tablet.root().LocalMemory().text("NeuAlt"), "0");
+}
