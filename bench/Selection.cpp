@@ -39,18 +39,24 @@ void measureTyping(Tablet& tablet, const QString& text)
         for (qsizetype i = 0; i < text.size(); ++i)
             times += bench::time([&] { tablet.run("key Backspace"); });
     }
-    bench::report(QString("Keystroke to frame, 95th percentile: \"%1\"").arg(text), bench::percentile(times, 95), 16, "ms");
+    bench::report(QString("Keystroke to frame, 95th percentile: \"%1\"").arg(text),
+                  bench::percentile(times, 95), 16, "ms");
 }
 
 void measureSearch(Tablet& tablet)
 {
     const QString records = tablet.scratchPath("records.txt");
-    files::replace(records, zlib::inflate(files::read(tablet.root().folders().addressCache())).replace("|=|", "\n"));
+    files::replace(
+        records,
+        zlib::inflate(files::read(tablet.root().folders().addressCache())).replace("|=|", "\n"));
     const AddressIndex index(tablet.root().selection.Adressen, tablet.root().selection.columns);
     for (const QString text : {"e", "meißner", "meier.linden", "e.e"}) {
         size_t hits = 0;
-        const double ours = medianTime([&] { hits = index.search(text, AddressIndex::Filter::All).size(); });
-        const double grep = medianTime([&] { tools::run("grep", {"-ic", text.section('.', 0, 0), records}); });
+        const double ours =
+            medianTime([&] { hits = index.search(text, AddressIndex::Filter::All).size(); });
+        const double grep = medianTime([&] {
+            tools::run("grep", {"-ic", text.section('.', 0, 0), records});
+        });
         bench::report(QString("Search for \"%1\" against grep -ic").arg(text), ours / grep, 1, "x",
                       QString::asprintf("%.1f ms and %.1f ms, %zu hits", ours, grep, hits));
     }

@@ -1,6 +1,7 @@
 #include "selection/SelectionSteps.h"
 
 #include "core/MainController.h"
+#include "core/menus/MainMenu.h"
 #include "engine/ProtocolState.h"
 #include "engine/run/ProtocolCreation.h"
 #include "selection/screens/AddressList.h"
@@ -85,5 +86,7 @@ void SelectionSteps::awaitUser(const QString& backStep, const QString& But2, con
     m_root.onMenu([this, backStep](const QString& word) {
         if (word == "BACK")
             m_root.steps.jumpAndHold(backStep);
+        else if (word == "MENU")
+            m_root.AlertSystem->open<MainMenu>(m_root);
     });
 }

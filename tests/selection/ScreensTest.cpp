@@ -61,9 +61,9 @@ TEST_F(Selection, PagesByArrowsStripAndScrollBar)
         expect LBPos 1190
         tap ButLBDown
         expect LBPos 1190
-        drag 300,950 300,970
+        drag 300,980 300,1000
         expect step Adresse
-        drag 300,950 300,960
+        drag 300,980 300,990
         expect step ProtokollAuswahl
     )");
     EXPECT_EQ(tablet.root().selection.Mieter.first(), "2200");

@@ -12,7 +12,8 @@ TEST(AddressSearch, FindsByNameStreetAndContract)
                            "1000|-|Leerstand|-|Haus 3|-|Am Haupt weg|-|LEER|=|"
                            "7|-|Ute|-|Haupt|-|Meiergasse (alt)|-|V7|=|"
                            "x|-|Kurz");
-    const AddressIndex index(book, ColumnMap::parse("PER_VORNAME|-|1|=|PER_NAME1|-|2|=|PER_STRASSE|-|3|=|VER_NR|-|4"));
+    const AddressIndex index(
+        book, ColumnMap::parse("PER_VORNAME|-|1|=|PER_NAME1|-|2|=|PER_STRASSE|-|3|=|VER_NR|-|4"));
     const std::tuple<QString, AddressIndex::Filter, Places> cases[] = {
         {"", All, {0, 1, 2, 3, 4}},
         {"", Above1000, {0, 1}},
