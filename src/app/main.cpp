@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "platform/Platform.h"
+#include "platform/device/DesktopCamera.h"
 #include "platform/device/DesktopDeviceInfo.h"
 #include "platform/device/DesktopLauncher.h"
 #include "platform/device/SystemLocation.h"
@@ -37,8 +38,9 @@ try {
     DesktopLauncher launcher(settings);
     SystemLocation location(settings.Nmea);
     DesktopVibrator vibrator;
+    DesktopCamera camera(clock);
     const DesktopDeviceInfo deviceInfo;
-    Platform platform{settings, clock, launcher, location, vibrator, deviceInfo};
+    Platform platform{settings, clock, launcher, location, vibrator, camera, deviceInfo};
 
     Application application(platform);
     // Not quit(): that asks the window, which would take it for the BACK key.

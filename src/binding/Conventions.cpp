@@ -1,5 +1,6 @@
 #include "binding/Conventions.h"
 
+#include "ui/photo/FotoCam.h"
 #include "ui/picklist/FlowBox.h"
 #include "ui/widgets/Choice.h"
 
@@ -25,6 +26,17 @@ void restoreTick(const Element& PS, const QString& key, Choice& box)
 void storeTick(Element& PS, const QString& key, const Choice& box)
 {
     PS.set(key, box.State() ? "true" : "false");
+}
+
+void restorePhoto(const Element& PS, FotoCam& box)
+{
+    box.SetBild(PS.text(box.name()), PS.text(box.name().replace("Foto", "Overlay")));
+}
+
+void storePhoto(Element& PS, const FotoCam& box)
+{
+    PS.set(box.name(), box.FilePicture());
+    PS.set(box.name().replace("Foto", "Overlay"), box.Overlay());
 }
 
 void TextFieldAuswahl(const Element& PS, const QString& suffix, FlowBox& button)

@@ -4,6 +4,7 @@
 
 class Choice;
 class FlowBox;
+class FotoCam;
 class TextField;
 class View;
 
@@ -21,6 +22,10 @@ bool showUnlessEmpty(const Element& PS, const QString& key, View& row);
 void restoreTick(const Element& PS, const QString& key, Choice& box);
 /// Writes "true" or "false".
 void storeTick(Element& PS, const QString& key, const Choice& box);
+
+/// A photo is the keys "Foto" and "Overlay", both with the ending of the box's name.
+void restorePhoto(const Element& PS, FotoCam& box);
+void storePhoto(Element& PS, const FotoCam& box);
 
 /// Gives the button the options of the key "AUSWAHL" + `suffix`; without any it stays hidden.
 void TextFieldAuswahl(const Element& PS, const QString& suffix, FlowBox& button);

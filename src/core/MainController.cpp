@@ -95,6 +95,11 @@ Clock& MainController::clock() const
     return platform.clock;
 }
 
+Camera& MainController::camera() const
+{
+    return platform.camera;
+}
+
 void MainController::Vibra()
 {
     platform.vibrator.vibraDo(VibrationLength);

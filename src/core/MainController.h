@@ -106,6 +106,7 @@ public:
     void onActiv();
 
     Clock& clock() const override;
+    Camera& camera() const override;
     DialogHost& dialogs() const override { return *AlertSystem; }
     void stopLoading() override { Loading->Stop(); }
     void Vibra() override;

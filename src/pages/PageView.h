@@ -27,6 +27,9 @@ public:
     /// A page knows the whole root, not only what widgets see of it.
     MainController& MyRoot() const { return m_root; }
 
+    /// Where the open protocol keeps its photos and other files.
+    QString protocolFolder() const;
+
 protected:
     explicit PageView(const PageSetup& setup)
         : View(setup.host, QString("Page%1").arg(setup.typ))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Settings.h"
+#include "platform/device/Camera.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Launcher.h"
 #include "platform/device/Location.h"
@@ -16,6 +17,7 @@ struct Platform {
     Launcher& launcher;
     Location& location;
     Vibrator& vibrator;
+    Camera& camera;
     const DeviceInfo& deviceInfo;
 
     Network network{clock};

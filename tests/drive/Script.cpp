@@ -51,6 +51,7 @@ void Script::runLine(const QString& line, int number)
 {
     // clang-format off
     static const QHash<QString, void (Script::*)(const QString&)> verbs{
+        {"camera", &Script::camera},
         {"date", &Script::date},
         {"drag", &Script::drag},
         {"expect", &Script::expect},
@@ -196,6 +197,12 @@ void Script::date(const QString& time)
     if (!now.isValid())
         throw Failure("the form is dd.MM.yyyy HH:mm:ss");
     m_tablet.clock.setNow(now);
+}
+
+void Script::camera(const QString& file)
+{
+    m_tablet.camera.setNextShot(m_folder.absoluteFilePath(file.trimmed()));
+    m_tablet.settle();
 }
 
 void Script::server(const QString& command)

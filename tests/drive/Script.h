@@ -8,7 +8,7 @@
 class Script
 {
 public:
-    /// `include` and `server` find their files relative to `folder`.
+    /// `include`, `camera` and `server` find their files relative to `folder`.
     Script(Tablet& tablet, const QDir& folder);
 
     /// The first line that fails throws a Failure with its number and the reason.
@@ -31,6 +31,7 @@ private:
     void registerDemo(const QString&);
     void resize(const QString& size);
     void date(const QString& time);
+    void camera(const QString& file);
     void server(const QString& command);
     void include(const QString& file);
 

@@ -87,7 +87,7 @@ void Tablet::prepareLaunch()
     m_closing = m_ended = false;
     Launcher& chosen = m_realLauncher ? static_cast<Launcher&>(*m_realLauncher) : launcher;
     Location& sensor = m_realLocation ? static_cast<Location&>(*m_realLocation) : location;
-    m_platform.reset(new Platform{settings, clock, chosen, sensor, vibrator, deviceInfo});
+    m_platform.reset(new Platform{settings, clock, chosen, sensor, vibrator, camera, deviceInfo});
     m_application = std::make_unique<Application>(*m_platform);
     QObject::connect(&root(), &MainController::closed, [this] { m_closing = true; });
 

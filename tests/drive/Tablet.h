@@ -5,6 +5,7 @@
 #include "platform/device/DesktopLauncher.h"
 #include "platform/device/SystemLocation.h"
 #include "server/LandlordServer.h"
+#include "support/FakeCamera.h"
 #include "support/FakeDeviceInfo.h"
 #include "support/FakeLauncher.h"
 #include "support/FakeLocation.h"
@@ -32,6 +33,7 @@ public:
     /// Unless the settings file names `Nmea`.
     FakeLocation location;
     FakeVibrator vibrator;
+    FakeCamera camera;
     FakeDeviceInfo deviceInfo;
 
     /// Runs lines of the drive language; see docs/TESTING.md.

@@ -24,6 +24,7 @@ QtObject {
     readonly property color dangerPressed: "#851B15"
     readonly property color dangerTint: "#FBE9E7"
     readonly property color locked: "#FFE5E5" // red at a tenth over white
+    readonly property var markings: ["#FF0000", "#00FF00", "#FF00FF"]
 
     readonly property color header: "#12303A"
     readonly property color softInkOnHeader: "#C5D3D8"
@@ -56,4 +57,5 @@ QtObject {
     readonly property int menuHeight: 104
     readonly property int margin: 28
     readonly property int titleHeight: 96
+    readonly property rect editorFrame: Qt.rect(54, 164, 692, 836)
 }

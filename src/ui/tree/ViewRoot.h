@@ -2,6 +2,7 @@
 
 #include "platform/time/Clock.h"
 
+class Camera;
 class DialogHost;
 
 /// What the widgets need of the root object, which lives a layer above them.
@@ -9,6 +10,7 @@ class ViewRoot
 {
 public:
     virtual Clock& clock() const = 0;
+    virtual Camera& camera() const = 0;
     virtual DialogHost& dialogs() const = 0;
     virtual void stopLoading() = 0;
     virtual void Vibra() = 0;

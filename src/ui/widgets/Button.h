@@ -19,6 +19,7 @@ public:
 
     Button(View* parent, const QString& name, const QString& text = {}, Role role = Plain);
 
+    QString text() const { return m_text; }
     bool isDown() const { return m_down; }
 
     Q_INVOKABLE void press();
