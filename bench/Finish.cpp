@@ -27,7 +27,7 @@ void writePhoto(const QString& path)
     random.fillRange(reinterpret_cast<quint32*>(shapes.bits()), shapes.width() * shapes.height());
     QImage photo = shapes.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (uchar& value : std::span(photo.bits(), photo.sizeInBytes()))
-        value = uchar(std::clamp(value + random.bounded(-9, 10), 0, 255));
+        value = uchar(std::clamp(value + random.bounded(-12, 13), 0, 255));
     photo.save(path, "JPEG", 80);
 }
 
