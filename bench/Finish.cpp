@@ -79,7 +79,8 @@ void runBenchmark()
 {
     PdfWorkshop workshop;
     const Folders folders(workshop.folder.path(), PlainName("quartello"));
-    const ProtocolDelivery delivery{folders, PlainName("a"), PlainName("a.xml")};
+    const ProtocolDelivery delivery{folders,
+                                    {.ProtokollFileId = "a", .ProtokollDateiWork = "a.xml"}};
 
     PdfOrder& order = workshop.order;
     order.pictureFolder = folders.work() + "/a";

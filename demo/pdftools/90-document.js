@@ -28,14 +28,13 @@ function head(sheet, root) {
         pdf.text(body.left, y += 27, line, fonts.title);
 
     const tenant = root.Mieter;
-    const general = root.ProtokollXML.General || {};
     const party = (role, name, street, postcode, town) =>
         [run(role, fonts.caption), answer(name), run(street), run(joined([postcode, town], " "))];
     sheet.y = cards(y + 16, [
         party("Vermieter", root.VermieterTitel, root.VermieterStrasse, root.VermieterPLZ, root.VermieterWohnort),
         party("Mieter", joined([tenant.PER_VORNAME, tenant.PER_NAME1], " "), tenant.PER_STRASSE,
               tenant.PER_PLZORT, tenant.PER_ORT),
-        [run("Aufgenommen", fonts.caption), answer(general.ProtokollDatum),
+        [run("Aufgenommen", fonts.caption), answer(root.ProtokollDatum),
          run(joined([root.UserVorname, root.UserNachname], " ")), run(root.UserTelefon)],
     ]);
 }

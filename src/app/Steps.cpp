@@ -97,11 +97,11 @@ std::vector<StepMachine::Step> Steps::table()
     step("PageReturn", [this] { m_run.PageReturn(); });
 
     // The finish
-    step("PageSave");
-    step("PagePdf");
-    step("PageZip");
+    step("PageSave", [this] { m_finish.PageSave(); });
+    step("PagePdf", [this] { m_finish.PagePdf(); });
+    step("PageZip", [this] { m_finish.PageZip(); });
     step("ClosingApp");
-    step("ExitApp");
+    step("ExitApp", [this] { m_root.CloseApp(); });
     return steps;
 }
 

@@ -7,6 +7,7 @@
 #include "core/startup/OfflineSteps.h"
 #include "core/startup/Startup.h"
 #include "core/steps/StepMachine.h"
+#include "engine/finish/Finish.h"
 #include "engine/run/PageRun.h"
 #include "engine/run/ProtocolOpening.h"
 #include "pages/PageHost.h"
@@ -36,5 +37,6 @@ private:
     ListSteps m_lists{m_root};
     ProtocolOpening m_opening{m_root, m_pages};
     PageRun m_run{m_root, m_pages};
+    Finish m_finish{m_root};
     SelectionSteps m_selection{m_root};
 };

@@ -5,12 +5,17 @@
 // One fill for each page family, and one read-back for each that stores something. The two of a
 // family stand in one file of this folder.
 
+class DocumentPage;
 class InfoPage;
 class GpsPage;
+class PdfPreviewPage;
 class PersonPage;
 class TextPage;
 
 namespace binding {
+
+void fill(DocumentPage& page, const Element& PS);
+void fill(PdfPreviewPage& page, const Element& PS);
 
 void fill(InfoPage& page, const Element& PS);
 

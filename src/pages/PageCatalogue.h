@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/document/DocumentPage.h"
+#include "pages/document/PdfPreviewPage.h"
 #include "pages/gps/GpsPage.h"
 #include "pages/info/InfoPage.h"
 #include "pages/person/PersonPage.h"
@@ -18,8 +20,10 @@ struct FamilyList {
 /// All page families. Between them, their tables name every page type from 1 to 144 once.
 // clang-format off
 using PageCatalogue = FamilyList<
+    DocumentPage,
     InfoPage,
     GpsPage,
+    PdfPreviewPage,
     PersonPage,
     TextPage
 >;

@@ -29,7 +29,7 @@ protected:
 
     const QTemporaryDir documents;
     const Folders folders{documents.path(), PlainName("quartello")};
-    ProtocolDelivery delivery{folders, PlainName("a_1"), PlainName("a_1.xml")};
+    ProtocolDelivery delivery{folders, {.ProtokollFileId = "a_1", .ProtokollDateiWork = "a_1.xml"}};
 };
 
 } // namespace
@@ -66,7 +66,7 @@ TEST_F(Finishing, TheUsersCopyGetsASafeNameAndReplacesNoOther)
     };
     for (const auto& [PDFFileName, copy] : cases) {
         ASSERT_FALSE(files::exists(folders.protokolle() + '/' + copy));
-        delivery.PDFFileName = PDFFileName;
+        delivery.protocol.PDFFileName = PDFFileName;
         delivery.write();
         EXPECT_TRUE(files::exists(folders.protokolle() + '/' + copy)) << PDFFileName;
     }

@@ -1,6 +1,5 @@
 #include "engine/finish/ProtocolDelivery.h"
 
-#include "core/helpers/ProtocolLog.h"
 #include "platform/Failure.h"
 #include "platform/archive/Archive.h"
 #include "platform/files/Files.h"
@@ -57,27 +56,29 @@ void copyUnderFreeName(const QString& file, const QString& folder, const PlainNa
 
 void ProtocolDelivery::write() const
 {
-    const QString workFile = folders.work() / ProtokollDateiWork;
-    const QString pictures = folders.work() / ProtokollFileId;
-    const PlainName pdfName = ProtokollFileId + ".pdf";
-    const QString pdf = folders.pdf() / pdfName;
+    const PlainName fileId(protocol.ProtokollFileId);
+    const QString workFile = protocol.workFile(folders);
+    const QString pictures = protocol.pictureFolder(folders);
+    const QString pdf = protocol.pdfFile(folders);
+    const bool hasPdf = CreatePdf && files::exists(pdf);
 
-    QStringList contents{ProtocolLog::path(folders.work(), ProtokollDateiWork)};
+    QStringList contents{protocol.logFile(folders)};
     for (const QString& name : files::entries(pictures))
         contents << pictures / PlainName(name);
-    contents << pdf;
     contents.removeIf([](const QString& path) { return !QFileInfo(path).isFile(); });
-    // The document alone must be there.
     contents.prepend(workFile);
+    if (hasPdf)
+        contents.append(pdf);
 
     for (const QString& folder : {folders.upload(), folders.uploadfast(), folders.protokolle()})
         files::makeFolder(folder);
     // The largest goes first: a disk that is too full then leaves nothing for the uploader.
-    archive::write(folders.upload() / (ProtokollFileId + ".zip"), entriesOf(contents));
-    files::copy(workFile, folders.uploadfast() / (ProtokollFileId + ".xml"));
-    if (files::exists(pdf)) {
-        files::copy(pdf, folders.uploadfast() / pdfName);
-        copyUnderFreeName(pdf, folders.protokolle(), userCopyName(PDFFileName, pdfName));
+    archive::write(folders.upload() / (fileId + ".zip"), entriesOf(contents));
+    files::copy(workFile, folders.uploadfast() / (fileId + ".xml"));
+    if (hasPdf) {
+        files::copy(pdf, folders.uploadfast() / (fileId + ".pdf"));
+        copyUnderFreeName(pdf, folders.protokolle(),
+                          userCopyName(protocol.PDFFileName, fileId + ".pdf"));
     }
 }
 
@@ -85,16 +86,11 @@ void ProtocolDelivery::clearAway() const
 {
     // The work file goes first: without it the protocol is no longer listed. Were its photos gone
     // first, a kill would leave it to be finished again, over the good archive.
-    files::remove(folders.work() / ProtokollDateiWork);
-
-    for (const QString& leftover :
-         {folders.work() / ProtokollFileId, folders.work() / (ProtokollFileId + ".tmp"),
-          ProtocolLog::path(folders.work(), ProtokollDateiWork),
-          folders.pdf() / (ProtokollFileId + ".pdf")}) {
-        try {
-            files::remove(leftover);
-        } catch (const Failure& failure) {
-            trace(failure);
-        }
+    files::remove(protocol.workFile(folders));
+    try {
+        protocol.removeFiles(folders);
+        files::remove(protocol.logFile(folders));
+    } catch (const Failure& failure) {
+        trace(failure);
     }
 }

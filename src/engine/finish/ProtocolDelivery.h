@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/data/Folders.h"
+#include "engine/work/ProtocolIdentity.h"
 
 /// The file work of the finish. It shares nothing with the application, so any thread may do it.
 struct ProtocolDelivery {
     Folders folders;
-    PlainName ProtokollFileId;
-    PlainName ProtokollDateiWork;
-    QString PDFFileName;
+    ProtocolIdentity protocol;
+    /// If not, a PDF that lies there is the preview's and is only removed.
+    bool CreatePdf = true;
 
     /// Writes the archive and the copies, each whole and synced, and deletes nothing of the
     /// protocol. Throws a Failure.

@@ -10,6 +10,8 @@
 #include <QJSEngine>
 #include <QJsonDocument>
 
+#include <mutex>
+
 namespace {
 
 // Only this script touches the module's objects, since reading a member can run the module's code.
@@ -59,6 +61,9 @@ QString rootText(const PdfOrder& order)
 
 void pdfModule::run(const PdfOrder& order, std::stop_token stop)
 {
+    // A preview that was stopped a moment ago may still be writing the same file.
+    static std::mutex oneAtATime;
+    const std::scoped_lock turn(oneAtATime);
     files::remove(order.pdfFile);
     const QString code = signedModule::payload(files::read(order.moduleFile), order.ModuleKey);
 

@@ -45,9 +45,15 @@ QString ProtocolIdentity::logFile(const Folders& folders) const
     return ProtocolLog::path(folders.work(), PlainName(ProtokollDateiWork));
 }
 
+QString ProtocolIdentity::pdfFile(const Folders& folders) const
+{
+    return folders.pdf() / PlainName(ProtokollFileId + ".pdf");
+}
+
 void ProtocolIdentity::removeFiles(const Folders& folders) const
 {
     files::remove(pictureFolder(folders));
     files::remove(workFile(folders));
     files::remove(tempFile(folders));
+    files::remove(pdfFile(folders));
 }

@@ -28,6 +28,8 @@ struct ProtocolIdentity {
     /// For photos and drawings.
     QString pictureFolder(const Folders& folders) const;
     QString logFile(const Folders& folders) const;
+    /// Where the PDF module writes, for the preview and for the finish.
+    QString pdfFile(const Folders& folders) const;
 
     /// Removes all of them but the log. Throws a Failure.
     void removeFiles(const Folders& folders) const;
