@@ -2,6 +2,7 @@
 
 #include "core/MainController.h"
 #include "core/menus/DeviceStatus.h"
+#include "core/server/Remote.h"
 #include "core/updates/Updates.h"
 #include "platform/Platform.h"
 #include "platform/net/RemoteCall.h"
@@ -44,11 +45,8 @@ void AdminMenu::sendStatus()
     connect(call, &RemoteCall::answered, call, &QObject::deleteLater);
     connect(call, &RemoteCall::faulted, call, &QObject::deleteLater);
     connect(call, &RemoteCall::faulted, this, [this] { Status->setText(notOnline); });
-    const Account& account = m_root.account;
-    call->start(account.AmfURL, "app.SendStatus",
-                {account.VermieterIdd, account.VermieterIddName, account.TabIdd,
-                 account.MacAdr.isEmpty() ? QVariant() : account.MacAdr, m_root.identity.Version,
-                 m_statusCode});
+    call->start(m_root.account.AmfURL, "app.SendStatus",
+                remote::identification(m_root) << m_statusCode);
 }
 
 void AdminMenu::askToReset(const ResetRow& row)

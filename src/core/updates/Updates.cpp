@@ -1,11 +1,11 @@
 #include "core/updates/Updates.h"
 
 #include "core/MainController.h"
+#include "core/server/Remote.h"
 #include "core/updates/UpdateDownload.h"
 #include "platform/Platform.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 
 namespace updates {
 
@@ -45,10 +45,9 @@ void UpdateUploader(MainController& root)
 void download(MainController& root, const QString& package, const QString& readyLabel,
               Action install)
 {
-    // The random query keeps caches from answering with an earlier package.
     const QString address = QString("http://update.%1/ftpfiles/%2?%3")
-                                .arg(root.platform.settings.DomainS, QFileInfo(package).fileName())
-                                .arg(QRandomGenerator::global()->generateDouble(), 0, 'f', 10);
+                                .arg(root.platform.settings.DomainS, QFileInfo(package).fileName(),
+                                     remote::cacheBreaker());
     auto& dialog = root.AlertSystem->open<UpdateDownload>(root.platform.network, address, package);
     listen(&dialog, &UpdateDownload::stored, &root,
            [&root, readyLabel, install] { tell(root, readyLabel, install); });

@@ -1,0 +1,23 @@
+#include "drive/Tablet.h"
+#include "platform/files/Files.h"
+#include "platform/store/Store.h"
+#include "support/Testing.h"
+
+TEST(MultiSwitch, ALongListShowsTenAccountsAndTheLastHasItsOwnFolderAndStore)
+{
+    Tablet tablet;
+    tablet.root().LocalMemory().set("MultiSwitch", "a;1;extra||c|d|e|f|g|h|i|j;10|k|l");
+    tablet.launch();
+    EXPECT_EQ(tablet.value("MultiSwitch.M1_2"), "1");
+    EXPECT_EQ(tablet.value("MultiSwitch.M2_1"), "");
+    EXPECT_EQ(tablet.root().find("MultiSwitch.MS11"), nullptr);
+
+    tablet.run("tap MultiSwitch.MS10\nwait step AdminSetup\nexpect TitelText V 1.0.0 (j)");
+    EXPECT_TRUE(files::exists(tablet.settings.Documents + "/quartello9/database/quartello.db"));
+    EXPECT_EQ(tablet.root().LocalMemory().text("AppBasisPath"), "quartello9/");
+    EXPECT_FALSE(tablet.root().LocalMemory().contains("MultiSwitch"));
+
+    // Until a selection screen has been reached, a restart asks again.
+    tablet.run("menu RELOAD\nexpect MultiSwitch.visible true");
+    EXPECT_EQ(tablet.root().identity.Instance, "");
+}
