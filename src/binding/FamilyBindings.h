@@ -6,6 +6,10 @@
 // family stand in one file of this folder.
 
 class DocumentPage;
+class ChoiceListPage;
+class ThreeGroupPage;
+class GridPage;
+class LabelledGridPage;
 class InfoPage;
 class GpsPage;
 class PdfPreviewPage;
@@ -16,6 +20,17 @@ namespace binding {
 
 void fill(DocumentPage& page, const Element& PS);
 void fill(PdfPreviewPage& page, const Element& PS);
+void fill(ChoiceListPage& page, const Element& PS);
+void readBack(const ChoiceListPage& page, Element& PS);
+
+void fill(ThreeGroupPage& page, const Element& PS);
+void readBack(const ThreeGroupPage& page, Element& PS);
+
+void fill(GridPage& page, const Element& PS);
+void readBack(const GridPage& page, Element& PS);
+
+void fill(LabelledGridPage& page, const Element& PS);
+void readBack(const LabelledGridPage& page, Element& PS);
 
 void fill(InfoPage& page, const Element& PS);
 

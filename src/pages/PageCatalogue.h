@@ -1,8 +1,12 @@
 #pragma once
 
+#include "pages/choice/ChoiceListPage.h"
+#include "pages/choice/ThreeGroupPage.h"
 #include "pages/document/DocumentPage.h"
 #include "pages/document/PdfPreviewPage.h"
 #include "pages/gps/GpsPage.h"
+#include "pages/grid/GridPage.h"
+#include "pages/grid/LabelledGridPage.h"
 #include "pages/info/InfoPage.h"
 #include "pages/person/PersonPage.h"
 #include "pages/text/TextPage.h"
@@ -21,6 +25,10 @@ struct FamilyList {
 // clang-format off
 using PageCatalogue = FamilyList<
     DocumentPage,
+    ChoiceListPage,
+    ThreeGroupPage,
+    GridPage,
+    LabelledGridPage,
     InfoPage,
     GpsPage,
     PdfPreviewPage,

@@ -8,6 +8,8 @@ QList<TypeCase> allCases()
 {
     QList<TypeCase> cases;
     cases += deviceCases();
+    cases += choiceCases();
+    cases += gridCases();
     cases += textCases();
     return cases;
 }

@@ -36,8 +36,20 @@ struct TypeCase {
         }
         return keys;
     }
+
+    /// Numbered check boxes, of which every third is ticked from number `first` on, so that keys
+    /// that are mixed up show.
+    static Keys ticks(int count, const QString& name, const QString& member, int first = 1)
+    {
+        Keys keys = numbered(count, {{name, member, Key::Stored, "false"}});
+        for (int n = first; n <= count; n += 3)
+            keys[n - 1].value = keys[n - 1].shownAs = "true";
+        return keys;
+    }
 };
 
 // The cases of each group of families, one file each in cases/.
 QList<TypeCase> deviceCases();
+QList<TypeCase> choiceCases();
+QList<TypeCase> gridCases();
 QList<TypeCase> textCases();

@@ -45,6 +45,7 @@ QtObject {
 
     readonly property int touchSize: 56
     readonly property int buttonHeight: 64
+    readonly property int rowHeight: 88
     readonly property int radius: 10
     readonly property int smallGap: 8
     readonly property int gap: 12

@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quartello.Pages
+import Quartello.Ui
+
+PageColumn {
+    id: page
+
+    required property GridPage view
+    readonly property GridColumns columns: GridColumns {
+        page: page.view
+        width: page.width
+    }
+
+    Row {
+        x: page.columns.cellsX
+        topPadding: Theme.smallGap / 2
+
+        Repeater {
+            model: page.view.captions
+
+            WholeWordLabel {
+                required property Label modelData
+                required property int index
+                readonly property bool overCell: index < page.view.cells
+
+                view: modelData
+                // An empty caption keeps its column.
+                visible: true
+                anchors.bottom: parent ? parent.bottom : undefined
+                width: overCell ? page.columns.cellWidth : page.columns.remarkWidth + Theme.gap
+                leftPadding: overCell ? rightPadding : Theme.gap
+                rightPadding: Theme.smallGap / 2
+                horizontalAlignment: overCell ? Text.AlignHCenter : Text.AlignLeft
+                small: true
+            }
+        }
+    }
+
+    Repeater {
+        id: rows
+        model: page.view.rows
+
+        GridRowItem {
+            required property GridRow modelData
+
+            view: modelData
+            columns: page.columns
+            width: page.width
+            leastHeight: rows.count > 6 ? Theme.rowHeight : 112
+        }
+    }
+
+    Optional {
+        active: page.view.TXT1 !== null
+
+        ColumnCard {
+            id: card
+
+            CaptionedTextArea {
+                field: page.view.TXT1
+                width: card.innerWidth
+                caption: "Bemerkung"
+            }
+        }
+    }
+}

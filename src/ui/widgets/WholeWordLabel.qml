@@ -1,0 +1,23 @@
+import QtQuick
+import Quartello.Ui
+
+// A plain label for a narrow column. It gets smaller rather than break a word, and breaks only those
+// that are too long even at the least size.
+LabelItem {
+    id: label
+
+    property int weight: Font.Normal
+    readonly property int fullSize: small ? Theme.smallSize : Theme.textSize
+    readonly property real widestWord: Math.max(1, ...text.split(/\s/).map(word => metrics.advanceWidth(word)))
+    readonly property int fittingSize: Math.floor(fullSize * (width - leftPadding - rightPadding) / widestWord)
+
+    font.weight: weight
+    font.pixelSize: Math.max(Theme.leastSize, Math.min(fullSize, fittingSize))
+
+    FontMetrics {
+        id: metrics
+        font.family: Theme.fontFamily
+        font.pixelSize: label.fullSize
+        font.weight: label.weight
+    }
+}
