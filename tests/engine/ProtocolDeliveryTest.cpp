@@ -6,12 +6,14 @@
 
 #include <QTemporaryDir>
 
+#include <sys/inotify.h>
+
 namespace {
 
-class Finishing : public testing::Test
+class Delivering : public testing::Test
 {
 protected:
-    Finishing()
+    Delivering()
     {
         for (const QString& folder : folders.all())
             files::makeFolder(folder);
@@ -34,7 +36,7 @@ protected:
 
 } // namespace
 
-TEST_F(Finishing, ArchivesEveryFileInOrderAndReplacesWhatAnInterruptedFinishLeft)
+TEST_F(Delivering, ArchivesEveryFileInOrderAndReplacesWhatAnInterruptedFinishLeft)
 {
     const QString longName(150, 'x');
     files::replace(folders.work() + "/a_1/" + longName + "1.ovl", "1");
@@ -53,7 +55,7 @@ TEST_F(Finishing, ArchivesEveryFileInOrderAndReplacesWhatAnInterruptedFinishLeft
     EXPECT_EQ(files::entries(folders.work()) + files::entries(folders.pdf()), QStringList());
 }
 
-TEST_F(Finishing, TheUsersCopyGetsASafeNameAndReplacesNoOther)
+TEST_F(Delivering, TheUsersCopyGetsASafeNameAndReplacesNoOther)
 {
     const std::pair<QString, QString> cases[] = {
         {"Abnahme_Meier.pdf", "Abnahme_Meier.pdf"},
@@ -72,7 +74,20 @@ TEST_F(Finishing, TheUsersCopyGetsASafeNameAndReplacesNoOther)
     }
 }
 
-TEST_F(Finishing, WithoutItsDocumentNothingIsDelivered)
+TEST_F(Delivering, TheWorkFileIsDeletedBeforeAnyPhoto)
+{
+    QFile deletions;
+    ASSERT_TRUE(
+        deletions.open(inotify_init1(IN_NONBLOCK), QIODevice::ReadOnly, QFile::AutoCloseHandle));
+    for (const QString& folder : {folders.work(), folders.work() + "/a_1"})
+        inotify_add_watch(deletions.handle(), QFile::encodeName(folder), IN_DELETE);
+
+    delivery.clearAway();
+
+    EXPECT_STREQ(deletions.read(4096).mid(sizeof(inotify_event)), "a_1.xml");
+}
+
+TEST_F(Delivering, WithoutItsDocumentNothingIsDelivered)
 {
     files::remove(folders.work() + "/a_1.xml");
     EXPECT_THROW(delivery.write(), Failure);

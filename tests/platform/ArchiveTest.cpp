@@ -3,7 +3,12 @@
 #include "platform/files/Files.h"
 #include "support/Testing.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 TEST(Archive, StoresPhotosDeflatesTextAndKeepsTheOldArchiveWhenItFails)
 {
@@ -38,4 +43,21 @@ TEST(Archive, RefusesWhatIsDamagedOrTooLarge)
     EXPECT_THROW(archive::unpack(QByteArray(bytes).replace("first", "fir5t"), 100), Failure);
     EXPECT_THROW(archive::unpack(bytes.chopped(10), 100), Failure);
     EXPECT_THROW(archive::unpack({}, 100), Failure);
+}
+
+TEST(Archive, ADiskThatFillsUpLeavesNoPartOfTheArchive)
+{
+    const QTemporaryDir folder;
+    files::replace(folder.filePath("photo"), QByteArray(500'000, 'p'));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{100'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const QScopeGuard restore([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+
+    EXPECT_THROW(archive::write(folder.filePath("1.zip"), {{"a.jpg", folder.filePath("photo")}}),
+                 Failure);
+    EXPECT_EQ(files::entries(folder.path()), QStringList{"photo"});
 }

@@ -18,5 +18,7 @@ QList<TypeCase> deviceCases()
         {123,
          status + Keys{{"GPSLat", "GPSLat", Computed, "-"}, {"GPSLng", "GPSLng", Computed, "-"}}},
         {127, status + lockedPosition},
+        {112, {}},
+        {118, {{"URL", ""}}},
     };
 }
