@@ -40,8 +40,7 @@ void beTheTablet(const QString& config)
 {
     SystemClock clock;
     Tablet devices(config);
-    Platform platform{devices.settings, clock,
-                      devices.launcher, devices.location,
+    Platform platform{devices.settings, clock,          devices.launcher,  devices.location,
                       devices.vibrator, devices.camera, devices.deviceInfo};
     Application application(platform);
     QEventLoop loop;
