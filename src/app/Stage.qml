@@ -54,13 +54,13 @@ Rectangle {
             width: design.width
         }
 
-        // What the keyboard leaves to a screen or a page.
+        // What the keyboard or the number pad leaves to a screen or a page.
         Item {
             id: body
             x: Theme.margin
             y: header.height
             width: design.width - 2 * x
-            height: Math.min(menuBar.y, stage.keyboardTop) - y
+            height: Math.min(pad.visible ? pad.y : menuBar.y, stage.keyboardTop) - y
 
             ViewLoader {
                 anchors.fill: parent
@@ -80,6 +80,13 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 small: true
             }
+        }
+
+        TastaturNumbersItem {
+            id: pad
+            view: stage.root.NumericKey
+            anchors.bottom: menuBar.top
+            width: design.width
         }
 
         MenuBarViewItem {

@@ -5,6 +5,9 @@
 // One fill for each page family, and one read-back for each that stores something. The two of a
 // family stand in one file of this folder.
 
+class AmountPage;
+class CounterPage;
+class DatePage;
 class DocumentPage;
 class ChoiceListPage;
 class ThreeGroupPage;
@@ -14,9 +17,20 @@ class InfoPage;
 class GpsPage;
 class PdfPreviewPage;
 class PersonPage;
+class SliderPage;
+class StopwatchPage;
 class TextPage;
 
 namespace binding {
+
+void fill(AmountPage& page, const Element& PS);
+void readBack(const AmountPage& page, Element& PS);
+
+void fill(CounterPage& page, const Element& PS);
+void readBack(const CounterPage& page, Element& PS);
+
+void fill(DatePage& page, const Element& PS);
+void readBack(const DatePage& page, Element& PS);
 
 void fill(DocumentPage& page, const Element& PS);
 void fill(PdfPreviewPage& page, const Element& PS);
@@ -39,6 +53,12 @@ void readBack(const GpsPage& page, Element& PS);
 
 void fill(PersonPage& page, const Element& PS);
 void readBack(const PersonPage& page, Element& PS);
+
+void fill(SliderPage& page, const Element& PS);
+void readBack(const SliderPage& page, Element& PS);
+
+void fill(StopwatchPage& page, const Element& PS);
+void readBack(const StopwatchPage& page, Element& PS);
 
 void fill(TextPage& page, const Element& PS);
 void readBack(const TextPage& page, Element& PS);

@@ -11,6 +11,7 @@
 #include "platform/crypto/CryptoModule.h"
 #include "ui/dialogs/DialogHost.h"
 #include "ui/menubar/MenuBarView.h"
+#include "ui/numbers/TastaturNumbers.h"
 #include "ui/tree/ViewSlot.h"
 
 class Store;
@@ -30,6 +31,7 @@ class MainController : public View, public ViewRoot
     Q_PROPERTY(Label* StatusBar MEMBER StatusBar CONSTANT)
     Q_PROPERTY(BusyIndicator* Loading MEMBER Loading CONSTANT)
     Q_PROPERTY(ViewSlot* screen MEMBER m_screen CONSTANT)
+    Q_PROPERTY(TastaturNumbers* NumericKey MEMBER NumericKey CONSTANT)
     Q_PROPERTY(MenuBarView* MenuBar MEMBER MenuBar CONSTANT)
     Q_PROPERTY(DialogHost* AlertSystem MEMBER AlertSystem CONSTANT)
 
@@ -64,6 +66,7 @@ public:
     OnlineLamp* const LED = add<OnlineLamp>("LED");
     Label* const StatusBar = add<Label>("StatusBar");
     BusyIndicator* const Loading = add<BusyIndicator>("Loading");
+    TastaturNumbers* const NumericKey = add<TastaturNumbers>("NumericKey");
     MenuBarView* const MenuBar = add<MenuBarView>("MenuBar");
     DialogHost* const AlertSystem = add<DialogHost>("AlertSystem");
     /// The current page view, if any. The page host keeps it.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "pages/amounts/AmountPage.h"
 #include "pages/choice/ChoiceListPage.h"
 #include "pages/choice/ThreeGroupPage.h"
+#include "pages/counter/CounterPage.h"
+#include "pages/dates/DatePage.h"
 #include "pages/document/DocumentPage.h"
 #include "pages/document/PdfPreviewPage.h"
 #include "pages/gps/GpsPage.h"
@@ -9,6 +12,8 @@
 #include "pages/grid/LabelledGridPage.h"
 #include "pages/info/InfoPage.h"
 #include "pages/person/PersonPage.h"
+#include "pages/slider/SliderPage.h"
+#include "pages/stopwatch/StopwatchPage.h"
 #include "pages/text/TextPage.h"
 
 template <class... Family>
@@ -24,6 +29,9 @@ struct FamilyList {
 /// All page families. Between them, their tables name every page type from 1 to 144 once.
 // clang-format off
 using PageCatalogue = FamilyList<
+    AmountPage,
+    CounterPage,
+    DatePage,
     DocumentPage,
     ChoiceListPage,
     ThreeGroupPage,
@@ -33,6 +41,8 @@ using PageCatalogue = FamilyList<
     GpsPage,
     PdfPreviewPage,
     PersonPage,
+    SliderPage,
+    StopwatchPage,
     TextPage
 >;
 // clang-format on

@@ -10,6 +10,7 @@ QList<TypeCase> allCases()
     cases += deviceCases();
     cases += choiceCases();
     cases += gridCases();
+    cases += numberCases();
     cases += textCases();
     return cases;
 }

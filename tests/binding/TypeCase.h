@@ -52,4 +52,5 @@ struct TypeCase {
 QList<TypeCase> deviceCases();
 QList<TypeCase> choiceCases();
 QList<TypeCase> gridCases();
+QList<TypeCase> numberCases();
 QList<TypeCase> textCases();

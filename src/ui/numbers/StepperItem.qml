@@ -30,7 +30,10 @@ Item {
         wraps: false
         caption: stepper.caption
         input.padding: 4
+        input.activeFocusOnTab: false
         input.horizontalAlignment: TextInput.AlignHCenter
+        // A tap in the middle of "0" would otherwise turn a typed 3 into 30.
+        input.onActiveFocusChanged: input.cursorPosition = input.length
     }
 
     IconButton {

@@ -35,6 +35,8 @@ QtObject {
 
     readonly property string fontFamily: "Inter"
     readonly property string iconFamily: "Material Icons"
+    readonly property int displaySize: 104
+    readonly property int figureSize: 38
     readonly property int titleSize: 32
     readonly property int headingSize: 26
     readonly property int textSize: 22

@@ -1,0 +1,18 @@
+#include "binding/FamilyBindings.h"
+
+#include "engine/commands/Numbers.h"
+#include "pages/stopwatch/StopwatchPage.h"
+
+namespace binding {
+
+void fill(StopwatchPage& page, const Element& PS)
+{
+    page.SetTimer(numbers::read(PS.text("TimerS")));
+}
+
+void readBack(const StopwatchPage& page, Element& PS)
+{
+    PS.set("TimerS", numbers::shortest(page.ST()));
+}
+
+} // namespace binding

@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quartello.Pages
+import Quartello.Ui
+
+// The total stands outside the part that scrolls, so it is in sight however little room is left.
+Item {
+    id: page
+
+    required property AmountPage view
+    readonly property int amountWidth: view.counted ? 132 : 170
+    readonly property int quantityWidth: view.counted ? 190 : 0
+
+    PadBackdrop {
+        pad: page.view.pad
+    }
+
+    PageColumn {
+        width: page.width
+        height: total.y
+
+        ColumnCard {
+            id: card
+
+            padding: 16
+            spacing: Theme.smallGap
+
+            Row {
+                SmallText {
+                    width: card.innerWidth - page.amountWidth - page.quantityWidth
+                    text: "Position"
+                }
+
+                SmallText {
+                    width: page.amountWidth
+                    rightPadding: Theme.gap
+                    horizontalAlignment: Text.AlignRight
+                    text: page.view.counted ? "Einzelpreis" : page.view.money ? "Betrag" : "Wert"
+                }
+
+                SmallText {
+                    visible: page.view.counted
+                    width: page.quantityWidth
+                    leftPadding: Theme.gap
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Anzahl"
+                }
+            }
+
+            Repeater {
+                model: page.view.rows
+
+                AmountRowItem {
+                    required property AmountRow modelData
+
+                    view: modelData
+                    width: card.innerWidth
+                    amountWidth: page.amountWidth
+                    quantityWidth: page.quantityWidth
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: total
+        y: Math.min(Theme.titleHeight + card.height + Theme.gap, page.height - height - Theme.gap)
+        width: page.width
+        height: Theme.buttonHeight
+        radius: Theme.radius
+        color: Theme.tint
+
+        BodyText {
+            id: caption
+            x: Theme.padding
+            height: total.height
+            text: "Summe"
+            font.pixelSize: Theme.headingSize
+            font.weight: Font.DemiBold
+        }
+
+        LabelItem {
+            view: page.view.SummeTXT
+            x: caption.x + caption.width + Theme.gap
+            width: total.width - x - Theme.padding - Theme.gap - page.quantityWidth
+            height: total.height
+            shrinks: true
+            horizontalAlignment: Text.AlignRight
+            font.pixelSize: Theme.headingSize
+            font.weight: Font.DemiBold
+        }
+    }
+}

@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quartello.Pages
+import Quartello.Ui
+
+PageColumn {
+    id: page
+
+    required property DatePage view
+
+    LabelItem {
+        view: page.view.Desc
+        width: page.width
+        bottomPadding: Theme.gap
+    }
+
+    Repeater {
+        model: page.view.values
+
+        Card {
+            id: card
+
+            required property DateValue modelData
+
+            width: page.width
+            height: fields.height + 2 * Theme.padding + Theme.smallGap
+
+            BodyText {
+                x: Theme.padding
+                y: Theme.padding
+                text: card.modelData.caption
+                font.weight: Font.DemiBold
+            }
+
+            Row {
+                id: fields
+                x: (card.width - width) / 2
+                y: Theme.padding
+                spacing: Theme.gap
+
+                Repeater {
+                    model: card.modelData.fields
+
+                    DateFieldItem {
+                        required property DateField modelData
+
+                        view: modelData
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,107 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quartello.Pages
+import Quartello.Ui
+
+Card {
+    id: row
+
+    required property SliderRow view
+
+    visible: view.visible
+    width: parent ? parent.width : 0
+    height: scale.height + 2 * Theme.gap
+
+    LabelItem {
+        id: description
+        view: row.view.Desc
+        x: Theme.padding
+        y: Theme.gap
+        width: 212
+        height: scale.height
+        shrinks: true
+        wrapMode: Text.WordWrap
+        font.weight: Font.DemiBold
+    }
+
+    // It begins at the edge of the screen, from which the view counts.
+    Item {
+        id: scale
+        x: -Theme.margin
+        y: Theme.gap
+        height: knob.y + knob.height
+
+        Rectangle {
+            x: row.view.centreOfStep(1)
+            y: knob.y + (knob.height - height) / 2
+            width: row.view.centreOfStep(5) - x
+            height: 6
+            color: Theme.line
+        }
+
+        Repeater {
+            model: row.view.labels
+
+            LabelItem {
+                id: label
+
+                required property Label modelData
+                required property int index
+
+                view: modelData
+                visible: true
+                x: row.view.centreOfStep(index + 1) - width / 2
+                width: 96
+                height: 44
+                small: true
+                shrinks: true
+                horizontalAlignment: Text.AlignHCenter
+
+                Rectangle {
+                    x: (label.width - width) / 2
+                    y: knob.y + (knob.height - height) / 2
+                    width: 16
+                    height: 16
+                    radius: 8
+                    color: Theme.outline
+                }
+            }
+        }
+
+        // Not a TouchArea: the knob stays held when the finger runs ahead of it.
+        MouseArea {
+            id: knob
+
+            readonly property Button view: row.view.S
+
+            x: row.view.knobCentre - width / 2
+            y: 44
+            width: 96
+            height: Theme.buttonHeight
+            preventStealing: true
+            onPositionChanged: mouse => row.view.MoveS(x + mouse.x)
+            onReleased: mouse => row.view.StopMoveS(x + mouse.x)
+            onCanceled: row.view.SetSlider(row.view.SliderValue)
+            Accessible.role: Accessible.Slider
+            Accessible.name: description.text
+            Accessible.onIncreaseAction: row.view.SetSlider(row.view.SliderValue + 1)
+            Accessible.onDecreaseAction: row.view.SetSlider(row.view.SliderValue - 1)
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: Theme.touchSize
+                height: Theme.touchSize
+                radius: width / 2
+                color: knob.pressed ? Theme.accentPressed : Theme.accent
+            }
+
+            LabelItem {
+                view: row.view.knobText
+                anchors.centerIn: parent
+                color: Theme.inkOnAccent
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+}
