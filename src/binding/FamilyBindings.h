@@ -10,11 +10,13 @@ class CounterPage;
 class DatePage;
 class DocumentPage;
 class ChoiceListPage;
-class ThreeGroupPage;
 class GridPage;
-class LabelledGridPage;
 class InfoPage;
+class LabelledGridPage;
+class ThreeGroupPage;
 class GpsPage;
+class InfoPage;
+class MeterPage;
 class PdfPreviewPage;
 class PersonPage;
 class SliderPage;
@@ -46,10 +48,13 @@ void readBack(const GridPage& page, Element& PS);
 void fill(LabelledGridPage& page, const Element& PS);
 void readBack(const LabelledGridPage& page, Element& PS);
 
-void fill(InfoPage& page, const Element& PS);
-
 void fill(GpsPage& page, const Element& PS);
 void readBack(const GpsPage& page, Element& PS);
+
+void fill(InfoPage& page, const Element& PS);
+
+void fill(MeterPage& page, const Element& PS);
+void readBack(const MeterPage& page, Element& PS);
 
 void fill(PersonPage& page, const Element& PS);
 void readBack(const PersonPage& page, Element& PS);

@@ -11,6 +11,7 @@
 #include "pages/grid/GridPage.h"
 #include "pages/grid/LabelledGridPage.h"
 #include "pages/info/InfoPage.h"
+#include "pages/meter/MeterPage.h"
 #include "pages/person/PersonPage.h"
 #include "pages/slider/SliderPage.h"
 #include "pages/stopwatch/StopwatchPage.h"
@@ -34,11 +35,13 @@ using PageCatalogue = FamilyList<
     DatePage,
     DocumentPage,
     ChoiceListPage,
-    ThreeGroupPage,
     GridPage,
-    LabelledGridPage,
     InfoPage,
+    LabelledGridPage,
+    ThreeGroupPage,
     GpsPage,
+    InfoPage,
+    MeterPage,
     PdfPreviewPage,
     PersonPage,
     SliderPage,

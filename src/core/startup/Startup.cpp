@@ -15,6 +15,7 @@ void Startup::Start()
 {
     m_root.setStatus("System StartUp");
     m_root.Loading->Run();
+    m_root.NumericKey->endEditing();
     m_root.MenuBar->SetMenu();
     m_root.MenuBar->MenuWork = true;
     m_root.Logo->BalkenStep->setVisible(false);

@@ -32,8 +32,8 @@ Item {
         input.padding: 4
         input.activeFocusOnTab: false
         input.horizontalAlignment: TextInput.AlignHCenter
-        // A tap in the middle of "0" would otherwise turn a typed 3 into 30.
-        input.onActiveFocusChanged: input.cursorPosition = input.length
+        // Typed at the end only: a tap just before "0" would turn a typed 3 into 30.
+        input.onCursorPositionChanged: input.cursorPosition = input.length
     }
 
     IconButton {

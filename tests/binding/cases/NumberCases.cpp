@@ -6,6 +6,13 @@ using enum TypeCase::Key::Use;
 using Key = TypeCase::Key;
 using Keys = TypeCase::Keys;
 
+Keys meter(int fields)
+{
+    return TypeCase::numbered(fields, {{"TXT#", "TXT#", Stored}})
+           + Keys{{"Foto", "Foto.FilePicture", Stored, "file:///zaehler.jpg"},
+                  {"Overlay", "Foto.Overlay", Stored}};
+}
+
 Keys amounts(const QString& amount, const QString& total)
 {
     return TypeCase::numbered(7, {{"Desc#", "Z#.DescTXT", Stored},
@@ -31,6 +38,8 @@ Keys sliders()
 
 QList<TypeCase> numberCases()
 {
+    const Keys options{{"RBValue", "RB.RBGroupValue", Stored, "3"},
+                       {"AUSWAHL", "AUSWAHL.AuswahlDaten"}};
     const Key Desc{"Desc", "Desc"};
     const Key date{"Datum", "Datum", Stored, "05.03.2024"};
     const Key leap{"DatumLeap", "DatumLeap", Computed, "1"};
@@ -38,6 +47,13 @@ QList<TypeCase> numberCases()
     const Key minutes{"Uhrzeit", "Zeit", Stored, "07:05:00"};
 
     return {
+        {6, meter(3)},
+        {37, meter(4)},
+        {104, meter(5)},
+        {67, meter(3) + options},
+        {68, meter(4) + options},
+        {105, meter(5) + options},
+
         {25, amounts("#.50", "31.50")},
         {106, amounts("#.50", "154.00") + counts(7)},
         {125, amounts("#.5", "31.5")},
