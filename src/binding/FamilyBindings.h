@@ -11,6 +11,8 @@ class DatePage;
 class DocumentPage;
 class ChoiceListPage;
 class GridPage;
+class LabelledGridPage;
+class YesNoPage;
 class InfoPage;
 class LabelledGridPage;
 class ThreeGroupPage;
@@ -47,6 +49,11 @@ void readBack(const GridPage& page, Element& PS);
 
 void fill(LabelledGridPage& page, const Element& PS);
 void readBack(const LabelledGridPage& page, Element& PS);
+
+void fill(YesNoPage& page, const Element& PS);
+void readBack(const YesNoPage& page, Element& PS);
+
+void fill(InfoPage& page, const Element& PS);
 
 void fill(GpsPage& page, const Element& PS);
 void readBack(const GpsPage& page, Element& PS);

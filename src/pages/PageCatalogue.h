@@ -3,6 +3,7 @@
 #include "pages/amounts/AmountPage.h"
 #include "pages/choice/ChoiceListPage.h"
 #include "pages/choice/ThreeGroupPage.h"
+#include "pages/choice/YesNoPage.h"
 #include "pages/counter/CounterPage.h"
 #include "pages/dates/DatePage.h"
 #include "pages/document/DocumentPage.h"
@@ -36,6 +37,8 @@ using PageCatalogue = FamilyList<
     DocumentPage,
     ChoiceListPage,
     GridPage,
+    LabelledGridPage,
+    YesNoPage,
     InfoPage,
     LabelledGridPage,
     ThreeGroupPage,

@@ -1,4 +1,5 @@
 #include "support/PageStand.h"
+#include "support/SourcePath.h"
 #include "support/Testing.h"
 
 using Keys = PageStand::Keys;
@@ -96,6 +97,26 @@ TEST(ChoicePages, TypingOrPickingAGroupsTextChoosesNothing)
     stand.show(69, given);
     stand.run("tap PTY.Z1.RBDesc\ntype frei");
     EXPECT_EQ(stand.readBack()["RB1G1Desc"], "frei");
+}
+
+TEST(ChoicePages, YesOrNoStartsOnYesAndTakesANameAndAPhoto)
+{
+    PageStand stand;
+    stand.show(138, {{"RBValue", "0"}});
+    stand.run("camera " + sourcePath("demo/pictures/Lageplan.png"));
+    stand.run(R"(
+        expect PTY.RBGroupValue 1
+        tap PTY.RBBut2
+        tap PTY.TXT
+        key Tab
+        type Anna
+        tap PTY.Foto
+        wait idle
+    )");
+    const Keys keys = stand.readBack();
+    EXPECT_EQ(keys["RBValue"], "2");
+    EXPECT_EQ(keys["Vorname"], "Anna");
+    EXPECT_TRUE(QFile::exists(QUrl(keys["Foto"]).toLocalFile())) << keys["Foto"];
 }
 
 TEST(ChoicePages, MarkupCountsOnlyWhereATypeAllowsIt)

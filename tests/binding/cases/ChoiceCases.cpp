@@ -55,6 +55,16 @@ Keys groups(int first, int second, int checks, TypeCase::Key::Use use = Shown)
            + TypeCase::ticks(checks, "CB#Value", "Z#S2.CB");
 }
 
+Keys yesOrNo(const QStringList& photoEndings)
+{
+    Keys keys = Keys{{"TXT", "TXT", Stored}} + chosen(2, "RBValue", "RB%1");
+    for (const QString& ending : photoEndings) {
+        keys.append({"Foto" + ending, "Foto" + ending + ".FilePicture", Stored});
+        keys.append({"Overlay" + ending, "Foto" + ending + ".Overlay", Stored});
+    }
+    return keys;
+}
+
 } // namespace
 
 QList<TypeCase> choiceCases()
@@ -81,6 +91,11 @@ QList<TypeCase> choiceCases()
         {16, question + pageOptions(2)},
         {17, question + pageOptions(3)},
         {23, checkRows(5) + pageOptions(3)},
+
+        {107, yesOrNo({""})},
+        {138,
+         yesOrNo({""}) + Keys{{"Vorname", "Vorname", Stored}, {"Nachname", "Nachname", Stored}}},
+        {144, yesOrNo({"1", "2"})},
 
         {24, groups(5, 3, 3)},
         {55, groups(8, 4, 8)},
