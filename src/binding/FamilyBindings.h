@@ -6,29 +6,30 @@
 // family stand in one file of this folder.
 
 class AmountPage;
+class ChoiceListPage;
 class CounterPage;
 class DatePage;
 class DocumentPage;
-class ChoiceListPage;
-class GridPage;
-class LabelledGridPage;
-class YesNoPage;
-class InfoPage;
-class LabelledGridPage;
-class ThreeGroupPage;
 class GpsPage;
+class GridPage;
 class InfoPage;
+class LabelledGridPage;
 class MeterPage;
 class PdfPreviewPage;
 class PersonPage;
 class SliderPage;
 class StopwatchPage;
 class TextPage;
+class ThreeGroupPage;
+class YesNoPage;
 
 namespace binding {
 
 void fill(AmountPage& page, const Element& PS);
 void readBack(const AmountPage& page, Element& PS);
+
+void fill(ChoiceListPage& page, const Element& PS);
+void readBack(const ChoiceListPage& page, Element& PS);
 
 void fill(CounterPage& page, const Element& PS);
 void readBack(const CounterPage& page, Element& PS);
@@ -37,31 +38,22 @@ void fill(DatePage& page, const Element& PS);
 void readBack(const DatePage& page, Element& PS);
 
 void fill(DocumentPage& page, const Element& PS);
-void fill(PdfPreviewPage& page, const Element& PS);
-void fill(ChoiceListPage& page, const Element& PS);
-void readBack(const ChoiceListPage& page, Element& PS);
-
-void fill(ThreeGroupPage& page, const Element& PS);
-void readBack(const ThreeGroupPage& page, Element& PS);
-
-void fill(GridPage& page, const Element& PS);
-void readBack(const GridPage& page, Element& PS);
-
-void fill(LabelledGridPage& page, const Element& PS);
-void readBack(const LabelledGridPage& page, Element& PS);
-
-void fill(YesNoPage& page, const Element& PS);
-void readBack(const YesNoPage& page, Element& PS);
-
-void fill(InfoPage& page, const Element& PS);
 
 void fill(GpsPage& page, const Element& PS);
 void readBack(const GpsPage& page, Element& PS);
 
+void fill(GridPage& page, const Element& PS);
+void readBack(const GridPage& page, Element& PS);
+
 void fill(InfoPage& page, const Element& PS);
+
+void fill(LabelledGridPage& page, const Element& PS);
+void readBack(const LabelledGridPage& page, Element& PS);
 
 void fill(MeterPage& page, const Element& PS);
 void readBack(const MeterPage& page, Element& PS);
+
+void fill(PdfPreviewPage& page, const Element& PS);
 
 void fill(PersonPage& page, const Element& PS);
 void readBack(const PersonPage& page, Element& PS);
@@ -74,5 +66,11 @@ void readBack(const StopwatchPage& page, Element& PS);
 
 void fill(TextPage& page, const Element& PS);
 void readBack(const TextPage& page, Element& PS);
+
+void fill(ThreeGroupPage& page, const Element& PS);
+void readBack(const ThreeGroupPage& page, Element& PS);
+
+void fill(YesNoPage& page, const Element& PS);
+void readBack(const YesNoPage& page, Element& PS);
 
 } // namespace binding

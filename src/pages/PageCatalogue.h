@@ -32,23 +32,21 @@ struct FamilyList {
 // clang-format off
 using PageCatalogue = FamilyList<
     AmountPage,
+    ChoiceListPage,
     CounterPage,
     DatePage,
     DocumentPage,
-    ChoiceListPage,
-    GridPage,
-    LabelledGridPage,
-    YesNoPage,
-    InfoPage,
-    LabelledGridPage,
-    ThreeGroupPage,
     GpsPage,
+    GridPage,
     InfoPage,
+    LabelledGridPage,
     MeterPage,
     PdfPreviewPage,
     PersonPage,
     SliderPage,
     StopwatchPage,
-    TextPage
+    TextPage,
+    ThreeGroupPage,
+    YesNoPage
 >;
 // clang-format on
