@@ -2,6 +2,7 @@
 // Its files go to $TMPDIR, which should be a real disk.
 
 #include "bench/support/Bench.h"
+#include "bench/support/Photo.h"
 #include "engine/finish/ProtocolDelivery.h"
 #include "engine/pdf/PdfModule.h"
 #include "signer/Signing.h"
@@ -10,7 +11,6 @@
 #include "support/Tools.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <malloc.h>
 
@@ -19,23 +19,11 @@ namespace {
 constexpr int photoCount = 100;
 constexpr int rounds = 5;
 
-/// Shapes and grain, so that it is as large and as slow to decode as a camera's.
-void writePhoto(const QString& path)
-{
-    QRandomGenerator random(1);
-    QImage shapes(200, 150, QImage::Format_RGB32);
-    random.fillRange(reinterpret_cast<quint32*>(shapes.bits()), shapes.width() * shapes.height());
-    QImage photo = shapes.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (uchar& value : std::span(photo.bits(), photo.sizeInBytes()))
-        value = uchar(std::clamp(value + random.bounded(-12, 13), 0, 255));
-    photo.save(path, "JPEG", 80);
-}
-
 /// Two photos on each page, which the demo module prints at their largest.
 QByteArray writeProtocol(const QString& pictureFolder)
 {
     files::makeFolder(pictureFolder);
-    writePhoto(pictureFolder + "/0.jpg");
+    bench::writePhoto(pictureFolder + "/0.jpg");
     for (int n = 1; n < photoCount; ++n)
         files::copy(pictureFolder + "/0.jpg", QString("%1/%2.jpg").arg(pictureFolder).arg(n));
     QString pages;

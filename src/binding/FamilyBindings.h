@@ -17,6 +17,8 @@ class LabelledGridPage;
 class MeterPage;
 class PdfPreviewPage;
 class PersonPage;
+class PhotoPage;
+class PhotoQuestionPage;
 class SliderPage;
 class StopwatchPage;
 class TextPage;
@@ -57,6 +59,11 @@ void fill(PdfPreviewPage& page, const Element& PS);
 
 void fill(PersonPage& page, const Element& PS);
 void readBack(const PersonPage& page, Element& PS);
+
+void fill(PhotoPage& page, const Element& PS);
+void readBack(const PhotoPage& page, Element& PS);
+void fill(PhotoQuestionPage& page, const Element& PS);
+void readBack(const PhotoQuestionPage& page, Element& PS);
 
 void fill(SliderPage& page, const Element& PS);
 void readBack(const SliderPage& page, Element& PS);

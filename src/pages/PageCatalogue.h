@@ -14,6 +14,8 @@
 #include "pages/info/InfoPage.h"
 #include "pages/meter/MeterPage.h"
 #include "pages/person/PersonPage.h"
+#include "pages/photo/PhotoPage.h"
+#include "pages/photo/PhotoQuestionPage.h"
 #include "pages/slider/SliderPage.h"
 #include "pages/stopwatch/StopwatchPage.h"
 #include "pages/text/TextPage.h"
@@ -43,6 +45,8 @@ using PageCatalogue = FamilyList<
     MeterPage,
     PdfPreviewPage,
     PersonPage,
+    PhotoPage,
+    PhotoQuestionPage,
     SliderPage,
     StopwatchPage,
     TextPage,

@@ -11,6 +11,7 @@ QList<TypeCase> allCases()
     cases += choiceCases();
     cases += gridCases();
     cases += numberCases();
+    cases += photoCases();
     cases += textCases();
     return cases;
 }

@@ -53,4 +53,5 @@ QList<TypeCase> deviceCases();
 QList<TypeCase> choiceCases();
 QList<TypeCase> gridCases();
 QList<TypeCase> numberCases();
+QList<TypeCase> photoCases();
 QList<TypeCase> textCases();

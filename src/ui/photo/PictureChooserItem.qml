@@ -11,6 +11,7 @@ Item {
 
     FileDialog {
         id: dialog
+        objectName: "fileDialog"
         title: "Keine Kamera gefunden: Bitte wählen Sie ein Bild"
         currentFolder: chooser.view.folder
         nameFilters: ["Bilder (*.jpg *.jpeg *.png *.webp *.JPG *.JPEG *.PNG)"]
