@@ -28,18 +28,34 @@ Card {
 
     Grid {
         id: grid
+
+        readonly property real rowWidth: (card.width - 2 * x) / columns
+
         x: Theme.smallGap
         y: heading.text !== "" ? heading.y + heading.height + Theme.smallGap / 2 : Theme.smallGap
         columns: card.columns
 
+        // Typed rows always come first.
         Repeater {
-            model: card.rows
+            model: card.rows.filter(row => row.field)
 
-            ChoiceRowItem {
+            TypedChoiceRow {
                 required property ChoiceRow modelData
 
                 view: modelData
-                width: (card.width - 2 * grid.x) / card.columns
+                width: grid.rowWidth
+                leastHeight: card.rowHeight
+            }
+        }
+
+        Repeater {
+            model: card.rows.filter(row => !row.field)
+
+            FixedChoiceRow {
+                required property ChoiceRow modelData
+
+                view: modelData
+                width: grid.rowWidth
                 leastHeight: card.rowHeight
             }
         }

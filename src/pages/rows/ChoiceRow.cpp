@@ -31,8 +31,10 @@ ChoiceRow::ChoiceRow(View* parent, const QString& name, Widget widget, Text text
     choice->addLabelArea(area);
     if (text == Text::TwoLines)
         secondLine = add<Label>(stem + "SubDesc");
-    if (text == Text::Must)
-        CBMust = add<View>("CBMust");
+    if (text == Text::Must) {
+        CBMust = add<Label>("CBMust");
+        CBMust->setText("Pflichtangabe");
+    }
 }
 
 void ChoiceRow::setText(const QString& text)

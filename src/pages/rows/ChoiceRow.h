@@ -13,12 +13,11 @@ class ChoiceRow : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(bool radio READ isRadio CONSTANT)
     Q_PROPERTY(Choice* choice MEMBER choice CONSTANT)
     Q_PROPERTY(Label* description MEMBER description CONSTANT)
     Q_PROPERTY(Label* secondLine MEMBER secondLine CONSTANT)
     Q_PROPERTY(Button* area MEMBER area CONSTANT)
-    Q_PROPERTY(View* CBMust MEMBER CBMust CONSTANT)
+    Q_PROPERTY(Label* CBMust MEMBER CBMust CONSTANT)
     Q_PROPERTY(TextField* field MEMBER field CONSTANT)
     Q_PROPERTY(FlowBox* AUSWAHL MEMBER AUSWAHL CONSTANT)
 
@@ -41,7 +40,7 @@ public:
     Label* description = nullptr;
     Label* secondLine = nullptr;
     Button* area = nullptr;
-    View* CBMust = nullptr;
+    Label* CBMust = nullptr;
     TextField* field = nullptr;
     FlowBox* AUSWAHL = nullptr;
 
