@@ -6,6 +6,7 @@
 // family stand in one file of this folder.
 
 class AmountPage;
+class AreaPage;
 class ChoiceListPage;
 class CounterPage;
 class DatePage;
@@ -13,12 +14,17 @@ class DocumentPage;
 class GpsPage;
 class GridPage;
 class InfoPage;
+class ItemCountPage;
+class ItemListPage;
 class LabelledGridPage;
+class MarkerPage;
 class MeterPage;
+class OverlayPage;
 class PdfPreviewPage;
 class PersonPage;
 class PhotoPage;
 class PhotoQuestionPage;
+class SignaturePage;
 class SliderPage;
 class StopwatchPage;
 class TextPage;
@@ -29,6 +35,9 @@ namespace binding {
 
 void fill(AmountPage& page, const Element& PS);
 void readBack(const AmountPage& page, Element& PS);
+
+void fill(AreaPage& page, const Element& PS);
+void readBack(const AreaPage& page, Element& PS);
 
 void fill(ChoiceListPage& page, const Element& PS);
 void readBack(const ChoiceListPage& page, Element& PS);
@@ -49,11 +58,21 @@ void readBack(const GridPage& page, Element& PS);
 
 void fill(InfoPage& page, const Element& PS);
 
+void fill(ItemCountPage& page, const Element& PS);
+/// The page shows its list by itself.
+inline void fill(ItemListPage&, const Element&) {}
+
 void fill(LabelledGridPage& page, const Element& PS);
 void readBack(const LabelledGridPage& page, Element& PS);
 
+void fill(MarkerPage& page, const Element& PS);
+void readBack(const MarkerPage& page, Element& PS);
+
 void fill(MeterPage& page, const Element& PS);
 void readBack(const MeterPage& page, Element& PS);
+
+void fill(OverlayPage& page, const Element& PS);
+void readBack(const OverlayPage& page, Element& PS);
 
 void fill(PdfPreviewPage& page, const Element& PS);
 
@@ -64,6 +83,9 @@ void fill(PhotoPage& page, const Element& PS);
 void readBack(const PhotoPage& page, Element& PS);
 void fill(PhotoQuestionPage& page, const Element& PS);
 void readBack(const PhotoQuestionPage& page, Element& PS);
+
+void fill(SignaturePage& page, Element& PS);
+void readBack(const SignaturePage& page, Element& PS);
 
 void fill(SliderPage& page, const Element& PS);
 void readBack(const SliderPage& page, Element& PS);

@@ -33,6 +33,11 @@ struct ProtocolState : ProtocolIdentity {
 
     ItemList LocalDatabaseMemoryInt;
     ItemList LocalDatabaseMemoryIntEXT;
+    ItemList& items(bool extended)
+    {
+        return extended ? LocalDatabaseMemoryIntEXT : LocalDatabaseMemoryInt;
+    }
+
     ResourceKit ResKit;
     bool ResKitEnabled = false;
 

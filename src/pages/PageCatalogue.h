@@ -5,6 +5,8 @@
 #include "pages/choice/ThreeGroupPage.h"
 #include "pages/choice/YesNoPage.h"
 #include "pages/counter/CounterPage.h"
+#include "pages/counting/ItemCountPage.h"
+#include "pages/counting/ItemListPage.h"
 #include "pages/dates/DatePage.h"
 #include "pages/document/DocumentPage.h"
 #include "pages/document/PdfPreviewPage.h"
@@ -16,6 +18,10 @@
 #include "pages/person/PersonPage.h"
 #include "pages/photo/PhotoPage.h"
 #include "pages/photo/PhotoQuestionPage.h"
+#include "pages/pictures/AreaPage.h"
+#include "pages/pictures/MarkerPage.h"
+#include "pages/pictures/OverlayPage.h"
+#include "pages/signature/SignaturePage.h"
 #include "pages/slider/SliderPage.h"
 #include "pages/stopwatch/StopwatchPage.h"
 #include "pages/text/TextPage.h"
@@ -34,6 +40,7 @@ struct FamilyList {
 // clang-format off
 using PageCatalogue = FamilyList<
     AmountPage,
+    AreaPage,
     ChoiceListPage,
     CounterPage,
     DatePage,
@@ -41,12 +48,17 @@ using PageCatalogue = FamilyList<
     GpsPage,
     GridPage,
     InfoPage,
+    ItemCountPage,
+    ItemListPage,
     LabelledGridPage,
+    MarkerPage,
     MeterPage,
+    OverlayPage,
     PdfPreviewPage,
     PersonPage,
     PhotoPage,
     PhotoQuestionPage,
+    SignaturePage,
     SliderPage,
     StopwatchPage,
     TextPage,

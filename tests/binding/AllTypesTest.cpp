@@ -12,6 +12,7 @@ QList<TypeCase> allCases()
     cases += gridCases();
     cases += numberCases();
     cases += photoCases();
+    cases += kitCases();
     cases += textCases();
     return cases;
 }
@@ -44,6 +45,7 @@ void check(PageStand& stand, const TypeCase& typeCase)
 TEST(AllTypes, ShowTheirKeysAndWriteBackExactlyThoseTheyStore)
 {
     PageStand stand;
+    stand.loadDemoKit();
     for (const TypeCase& typeCase : allCases()) {
         SCOPED_TRACE(testing::Message() << "type " << typeCase.typ);
         EXPECT_NO_THROW(check(stand, typeCase));

@@ -54,4 +54,5 @@ QList<TypeCase> choiceCases();
 QList<TypeCase> gridCases();
 QList<TypeCase> numberCases();
 QList<TypeCase> photoCases();
+QList<TypeCase> kitCases();
 QList<TypeCase> textCases();

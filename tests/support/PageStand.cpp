@@ -2,6 +2,7 @@
 
 #include "binding/PageBinding.h"
 #include "platform/files/Files.h"
+#include "signer/Signing.h"
 #include "support/SourcePath.h"
 
 PageStand::PageStand()
@@ -11,15 +12,17 @@ PageStand::PageStand()
     files::makeFolder(root().folders().work() + "/probe");
 }
 
-void PageStand::show(int typ, const Keys& keys)
+void PageStand::show(int typ, const Keys& keys, const QString& blocks)
 {
-    app().pages().showPage(0);
-    ProtocolDocument& document = root().protocol.ProtokollXML;
-    document = ProtocolDocument::parse("<Protokoll><General/><Pages><Page/></Pages></Protokoll>");
-    Element page = document.page(0);
+    const QString xml = "<Protokoll><General/>" + blocks + "<Pages><Page/></Pages></Protokoll>";
+    Element page = open(xml.toUtf8()).page(0);
     page.set("Typ", QString::number(typ));
-    for (const auto& [key, text] : keys.asKeyValueRange())
-        page.set(key, text);
+    for (const auto& [key, text] : keys.asKeyValueRange()) {
+        const QString holder = key.section('/', 0, -2);
+        if (!holder.isEmpty() && !page.has(holder))
+            page.set(holder, {});
+        (holder.isEmpty() ? page : page.child(holder)).set(key.section('/', -1), text);
+    }
     show(page);
 }
 
@@ -50,8 +53,29 @@ PageStand::Keys PageStand::readBack()
 
 const ProtocolDocument& PageStand::openPageTypes()
 {
-    app().pages().showPage(0);
+    loadDemoKit();
     const QByteArray text = files::read(sourcePath("demo/templates/Seitentypen.xml"))
                                 .replace("@SERVER@", "http://" + settings.Domain.toUtf8());
-    return root().protocol.ProtokollXML = ProtocolDocument::parse(text);
+    return open(text);
+}
+
+void PageStand::loadDemoKit()
+{
+    const auto keys = signedModule::makeKeyPair();
+    const QByteArray payload = signing::kitPayload(sourcePath("demo/kits/Seitentypen"));
+    files::replace(scratchPath("kit.res"), signedModule::sign(payload, keys.secretKey));
+    root().protocol.ResKit = ResourceKit::load(scratchPath("kit.res"), keys.publicKey);
+    root().protocol.ResKitEnabled = true;
+}
+
+const ProtocolDocument& PageStand::open(const QByteArray& xml)
+{
+    app().pages().showPage(0);
+    ProtocolState& protocol = root().protocol;
+    protocol.ProtokollXML = ProtocolDocument::parse(xml);
+    for (const auto kind : {ItemList::Kind::Plain, ItemList::Kind::Extended}) {
+        protocol.items(kind == ItemList::Kind::Extended) = {
+            kind, protocol.ProtokollXML, root().platform.stores, "probe.xml", {}};
+    }
+    return protocol.ProtokollXML;
 }

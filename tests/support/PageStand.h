@@ -13,8 +13,9 @@ public:
 
     PageStand();
 
-    /// Makes a one-page protocol of these keys, then shows and fills its page.
-    void show(int typ, const Keys& keys);
+    /// Makes a one-page protocol of these keys, then shows and fills its page. The key "A/B" is
+    /// the child B of A. `blocks` is the XML of the item lists.
+    void show(int typ, const Keys& keys, const QString& blocks = {});
     /// Shows and fills a page of the protocol that is in the root's state.
     void show(const Element& page);
 
@@ -22,5 +23,11 @@ public:
     Keys readBack();
 
     /// Makes a template of the demo folder the protocol; its page of type N has the id "typN".
+    /// Its kit and its item lists come with it.
     const ProtocolDocument& openPageTypes();
+    /// Until this is called the protocol has no kit.
+    void loadDemoKit();
+
+private:
+    const ProtocolDocument& open(const QByteArray& xml);
 };

@@ -30,8 +30,10 @@ ItemList::ItemList(Kind kind, const ProtocolDocument& document, Stores& stores,
     const bool extended = kind == Kind::Extended;
     m_block = document.block(extended ? "LocalDatabaseEXT" : "LocalDatabase");
     readItems();
-    if (m_items.isEmpty())
+    if (m_items.isEmpty()) {
+        m_block = {}; // A list without items has no captions and no switches either.
         return;
+    }
 
     try {
         m_store = &stores.open(PlainName(ProtokollDatei) + ((extended ? "_ext_" : "_") + Instance));

@@ -6,21 +6,10 @@
 #include "platform/files/Files.h"
 
 #include <QFileInfo>
-#include <QPainter>
 
 namespace {
 
 constexpr qint64 maxKitBytes = 256 << 20;
-
-QImage onWhite(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return image;
-    QImage opaque(image.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::white);
-    QPainter(&opaque).drawImage(0, 0, image);
-    return opaque;
-}
 
 } // namespace
 
@@ -45,9 +34,18 @@ std::optional<pictures::Picture> ResourceKit::GetResKitBitmap(const QString& nam
         return std::nullopt;
     try {
         const pictures::Picture picture = pictures::decode(m_files[name], bound);
-        return pictures::Picture{onWhite(picture.image), picture.fullSize};
+        return pictures::Picture{pictures::onWhite(picture.image), picture.fullSize};
     } catch (const Failure& failure) {
         trace(failure);
         return std::nullopt;
+    }
+}
+
+QSize ResourceKit::pictureSize(const QString& name) const
+{
+    try {
+        return pictures::fullSize(m_files.value(name));
+    } catch (const Failure&) {
+        return {};
     }
 }

@@ -19,6 +19,9 @@ public:
     /// `bound`. Nothing if the kit lacks it or it is no picture.
     std::optional<pictures::Picture> GetResKitBitmap(const QString& name, QSize bound) const;
 
+    /// Its own size, without decoding it; empty if the kit lacks it or it is no picture.
+    QSize pictureSize(const QString& name) const;
+
     /// The file of that name, for whoever plays it: an animated GIF or WebP, or a still picture.
     /// Empty if the kit lacks it.
     QByteArray GetResKitMovieclip(const QString& name) const { return m_files.value(name); }

@@ -151,6 +151,8 @@ void ProtocolOpening::logCircumstances()
     const DeviceInfo& device = m_root.platform.deviceInfo;
     for (const auto& [name, value] : device.capabilities())
         m_root.LOG.append("Capa-" + name + " : " + value);
+    m_root.LOG.append(QString("Geo- available: ")
+                      + (m_root.platform.location.isSupported() ? "true" : "false"));
     for (const auto& [name, value] : device.memory())
         m_root.LOG.append("Mem-" + name + " : " + value);
 }

@@ -4,16 +4,10 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 
 namespace pictures {
 namespace {
-
-QSize fitted(QSize size, QSize bound)
-{
-    if (size.boundedTo(bound) == size)
-        return size;
-    return size.scaled(bound, Qt::KeepAspectRatio).expandedTo({1, 1});
-}
 
 /// From the size in the file to the upright size, and back.
 QSize turn(const QImageReader& reader, QSize size)
@@ -45,6 +39,14 @@ Picture read(QImageReader& reader, QSize bound)
     return {image, turn(reader, stored)};
 }
 
+QSize measure(QImageReader& reader)
+{
+    reader.setDecideFormatFromContent(true);
+    if (reader.size().isEmpty())
+        fail(reader);
+    return turn(reader, reader.size());
+}
+
 } // namespace
 
 Picture load(const QString& path, QSize bound)
@@ -64,10 +66,32 @@ Picture decode(const QByteArray& bytes, QSize bound)
 QSize fullSize(const QString& path)
 {
     QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (reader.size().isEmpty())
-        fail(reader);
-    return turn(reader, reader.size());
+    return measure(reader);
+}
+
+QSize fullSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    return measure(reader);
+}
+
+QSize fitted(QSize size, QSize bound)
+{
+    if (size.boundedTo(bound) == size)
+        return size;
+    return size.scaled(bound, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+QImage onWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, image);
+    return opaque;
 }
 
 } // namespace pictures

@@ -18,5 +18,11 @@ Picture decode(const QByteArray& bytes, QSize bound);
 
 /// The upright size, without decoding the picture.
 QSize fullSize(const QString& path);
+QSize fullSize(const QByteArray& bytes);
+
+/// `size`, made smaller in its own proportions if it exceeds `bound`.
+QSize fitted(QSize size, QSize bound);
+/// Without transparency.
+QImage onWhite(const QImage& image);
 
 } // namespace pictures

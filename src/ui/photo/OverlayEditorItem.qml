@@ -31,21 +31,9 @@ PictureScreen {
             view: editor.view.BildVorschau
         }
 
-        Repeater {
-            model: Theme.markings.length
-
-            InkLayer {
-                required property int index
-
-                width: Theme.editorFrame.width
-                height: Theme.editorFrame.height
-                area: editor.view.SignBG
-                origin: Qt.point(Theme.editorFrame.x, Theme.editorFrame.y)
-                colour: index + 1
-                penColor: Theme.markings[index]
-                penWidth: 5
-                opacity: 0.7
-            }
+        Markings {
+            anchors.fill: parent
+            area: editor.view.SignBG
         }
     }
 

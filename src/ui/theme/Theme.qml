@@ -24,6 +24,7 @@ QtObject {
     readonly property color dangerPressed: "#851B15"
     readonly property color dangerTint: "#FBE9E7"
     readonly property color locked: "#FFE5E5" // red at a tenth over white
+    readonly property color pen: "#0000AA"
     readonly property var markings: ["#FF0000", "#00FF00", "#FF00FF"]
 
     readonly property color header: "#12303A"

@@ -13,6 +13,8 @@ QList<TypeCase> deviceCases()
     const Keys status{{"GPSStatus", "GPSStatus", Computed, "aktiv"}};
 
     return {
+        {14, {{"Sub", "SubText", Stored}, {"Signature", "Signature", Stored, "S;90;300,M;95;310"}}},
+
         {117, target + Keys{{"GPSLat", "GPSLat", Shown, "51.25", "-"}}},
         {126, target + lockedPosition},
         {123,

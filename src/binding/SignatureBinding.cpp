@@ -1,0 +1,28 @@
+#include "binding/FamilyBindings.h"
+
+#include "core/MainController.h"
+#include "core/helpers/Dates.h"
+#include "pages/signature/SignaturePage.h"
+
+namespace binding {
+
+void fill(SignaturePage& page, Element& PS)
+{
+    // Written at once, so that the day of the first showing stays even if the page is never left.
+    const QString placeholder = "{DatumUpdate}";
+    QString sub = PS.text("Sub");
+    if (const qsizetype at = sub.indexOf(placeholder); at >= 0)
+        sub.replace(at, placeholder.size(), dates::GetDatum(page.MyRoot().clock().now()));
+    PS.set("Sub", sub);
+
+    page.SubText->setText(sub);
+    page.RePaint(PS.text("Signature"));
+}
+
+void readBack(const SignaturePage& page, Element& PS)
+{
+    PS.set("Sub", page.SubText->text());
+    PS.set("Signature", page.Signature());
+}
+
+} // namespace binding

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quartello.Pages
+import Quartello.Ui
+
+Item {
+    id: page
+
+    required property ItemListPage view
+    readonly property var attributeCaptions: view.attributeCaptions
+
+    ItemLine {
+        id: head
+        y: Theme.titleHeight - Theme.gap
+        width: page.width
+        size: Theme.smallSize
+        title: page.view.caption("ItemTitel")
+        description: page.view.caption("ItemDesc")
+        number: page.view.caption("ItemNr")
+        group: page.view.caption("ItemIndex")
+        count: page.view.caption("ItemValue")
+    }
+
+    SlidePaneItem {
+        view: page.view.pane
+        y: head.y + head.height
+        width: page.width
+        height: page.height - y - Theme.gap
+        emptyText: "Diese Liste hat keine Einträge."
+
+        delegate: SlideRow {
+            id: row
+
+            readonly property var texts: page.view.row(index)
+
+            pane: page.view.pane
+
+            ItemLine {
+                id: line
+                width: page.width
+                title: row.texts.LT
+                description: row.texts.LB
+                number: row.texts.LD
+                group: row.texts.LI
+                count: row.texts.LV
+            }
+
+            Repeater {
+                model: page.attributeCaptions.length
+
+                SmallText {
+                    required property int index
+
+                    x: index % 2 ? line.secondColumn : Theme.padding
+                    y: line.height + Math.floor(index / 2) * height
+                    width: (index % 2 ? page.width : line.secondColumn) - x - Theme.gap
+                    height: 28
+                    shrinks: true
+                    text: [page.attributeCaptions[index], row.texts.LA[index] || "–"].join(": ")
+                }
+            }
+        }
+    }
+}

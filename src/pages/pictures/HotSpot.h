@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/widgets/Choice.h"
+
+#include <QColor>
+#include <QRect>
+
+/// A tinted tap area or a marker over a picture. It reacts as soon as the finger comes down.
+class HotSpot : public Choice
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(Kind kind MEMBER kind CONSTANT)
+    Q_PROPERTY(int number MEMBER number CONSTANT)
+    Q_PROPERTY(QRect area MEMBER area CONSTANT)
+    Q_PROPERTY(QColor tint MEMBER tint CONSTANT)
+
+public:
+    /// An option, a box, an area that only reports, and a marker.
+    enum Kind { ResRadioButton, ResCheckButton, ResButton, ResFlashButton };
+    Q_ENUM(Kind)
+
+    /// `area` is in the page's coordinates. `colour` is a number, decimal or with "0x"; whatever
+    /// is none gives black.
+    HotSpot(View* parent, Kind kind, int number, const QRect& area, const QString& colour);
+
+    const Kind kind;
+    const int number;
+    const QRect area;
+    const QColor tint;
+
+    void ButClicked() override;
+
+signals:
+    /// An option reports only before it becomes the chosen one, and a box never.
+    void RBClicked();
+};

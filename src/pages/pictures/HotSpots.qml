@@ -1,0 +1,14 @@
+import QtQuick
+import Quartello.Pages
+
+Repeater {
+    required property HotSpotPage page
+
+    model: page.spotModel
+
+    HotSpotItem {
+        required property HotSpot modelData
+
+        hotSpot: modelData
+    }
+}
