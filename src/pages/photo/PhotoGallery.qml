@@ -39,19 +39,10 @@ ColumnCard {
     Optional {
         active: card.remark !== null
 
-        Column {
-            spacing: 6
-
-            SmallText {
-                text: "Bemerkung"
-            }
-
-            TextAreaItem {
-                view: card.remark
-                width: card.innerWidth
-                height: 200
-                caption: "Bemerkung"
-            }
+        CaptionedTextArea {
+            field: card.remark
+            width: card.innerWidth
+            caption: "Bemerkung"
         }
     }
 }
