@@ -4,7 +4,6 @@
 #include "support/Testing.h"
 #include "support/TurnedPhoto.h"
 
-#include <QQuickItem>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -69,14 +68,15 @@ TEST_F(PhotoBox, APageLeftDuringTheCopyNamesTheFinishedFile)
 {
     // The copy cannot start before the gate opens.
     QThreadPool& pool = *QThreadPool::globalInstance();
-    QSemaphore gate;
+    const auto gate = std::make_shared<QSemaphore>();
+    QSemaphoreReleaser opener(*gate, pool.maxThreadCount());
     for (int i = 0; i < pool.maxThreadCount(); ++i)
-        pool.start([&] { gate.acquire(); });
+        pool.start([gate] { gate->acquire(); });
     nextShot("a.jpg");
     stand.run("tap PTY.Foto1\nexpect PTY.Foto1.Bild true");
     EXPECT_FALSE(files::exists(folder + "/a.jpg"));
 
-    gate.release(pool.maxThreadCount());
+    opener = {};
     EXPECT_EQ(stand.readBack()["Foto1"], "file://" + folder + "/a.jpg");
     EXPECT_EQ(files::read(folder + "/a.jpg"), turnedPhoto());
     stand.show(4, {});
@@ -141,4 +141,31 @@ TEST_F(PhotoBox, DeletingDropsOnlyThePhotoBeingEditedAndKeepsItsFile)
         expect dialog Kamera
     )");
     EXPECT_TRUE(files::exists(folder + "/b.jpg"));
+}
+
+TEST_F(PhotoBox, WithoutACameraAFileIsChosenAndItsFolderRemembered)
+{
+    const QString pictures = stand.scratchPath("Bilder");
+    for (int n = 10; n < 23; ++n)
+        files::makeFolder(pictures + '/' + QString::number(n));
+    files::replace(pictures + "/22/gewählt.JPG", turnedPhoto());
+    files::replace(pictures + "/22/notes.txt", "no picture");
+    stand.camera.present = false;
+    stand.camera.chooserFolder = pictures + "/10";
+    stand.run(R"(
+        tap PTY.Foto1
+        expect AlertSystem.Z1.visible false
+        tap AlertSystem.ButOrdner
+        tap AlertSystem.ButWeiter
+        expect AlertSystem.ButWeiter.visible false
+        tap AlertSystem.Z1
+        tap AlertSystem.ButAbbruch
+        expect PTY.Foto1.Bild false
+        tap PTY.Foto1
+        wait idle
+        expect AlertSystem.Z1.BildVorschau.empty false
+        expect AlertSystem.Z2.visible false
+        tap AlertSystem.Z1
+    )");
+    EXPECT_EQ(stand.readBack()["Foto1"], "file://" + folder + "/gewählt.JPG");
 }

@@ -8,8 +8,6 @@ Item {
     id: page
 
     required property MeterPage view
-    // The PDF module gives the fields the same captions.
-    readonly property var numberCaptions: ["Zählernummer", "Zählerstand", "Eichjahr", "Zweiter Zählerstand"]
 
     PadBackdrop {
         pad: page.view.pad
@@ -18,73 +16,38 @@ Item {
     PageColumn {
         anchors.fill: parent
 
-        ColumnCard {
+        MeterCard {
             id: card
 
-            Optional {
-                active: page.view.RB !== null
+            freeText: page.view.TXT1
+            box: page.view.Foto
+            kind: page.view.RB
+            pickList: page.view.AUSWAHL
+            // All fields fit above the pad.
+            spacing: numbers.count > 3 ? Theme.gap : 32
 
-                MeterKindRow {
-                    view: page.view.RB
-                    width: card.innerWidth
-                }
-            }
-
-            Row {
-                spacing: 2 * Theme.gap
+            Repeater {
+                id: numbers
+                model: page.view.numberFields
 
                 Column {
-                    id: fields
-                    width: 344
-                    // All fields fit above the pad.
-                    spacing: numbers.count > 3 ? Theme.gap : 32
+                    id: number
 
-                    Column {
-                        spacing: 6
+                    required property NumberField modelData
+                    required property int index
 
-                        SmallText {
-                            id: textCaption
-                            text: "Bezeichnung"
-                        }
+                    spacing: 6
 
-                        PickField {
-                            width: fields.width
-                            field: page.view.TXT1
-                            pickList: page.view.AUSWAHL
-                            caption: textCaption.text
-                        }
+                    SmallText {
+                        text: numberField.caption
                     }
 
-                    Repeater {
-                        id: numbers
-                        model: page.view.numberFields
-
-                        Column {
-                            id: number
-
-                            required property NumberField modelData
-                            required property int index
-
-                            spacing: 6
-
-                            SmallText {
-                                text: numberField.caption
-                            }
-
-                            NumberFieldItem {
-                                id: numberField
-                                view: number.modelData
-                                width: fields.width
-                                caption: page.numberCaptions[number.index]
-                            }
-                        }
+                    NumberFieldItem {
+                        id: numberField
+                        view: number.modelData
+                        width: card.fieldWidth
+                        caption: card.numberCaptions[number.index]
                     }
-                }
-
-                FotoCamItem {
-                    view: page.view.Foto
-                    width: card.innerWidth - x
-                    height: Math.max(fields.height, 344)
                 }
             }
         }

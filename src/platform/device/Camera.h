@@ -30,4 +30,7 @@ public:
 
     /// The file is needed no more. It is removed if it is one of this camera's shots.
     virtual void release(const QString& file) = 0;
+
+    /// Where pictures were last looked for in place of a shot; empty at first.
+    QString chooserFolder;
 };

@@ -8,6 +8,13 @@
 #include "ui/photo/PictureChooser.h"
 #include "ui/photo/Shots.h"
 
+namespace {
+
+constexpr auto copyFailed = "Das Foto konnte nicht gespeichert werden. Bitte prüfen Sie den freien "
+                            "Speicher und nehmen Sie es noch einmal auf.";
+
+} // namespace
+
 FotoCam::FotoCam(View* parent, const QString& name, const QString& folder)
     : View(parent, name)
     , m_folder(folder)
@@ -71,8 +78,8 @@ void FotoCam::keepShot(const QString& FileSource)
     };
     background::run(&root.dialogs(), copy, finish, [finish, &root](const Failure& failure) {
         trace(failure);
-        root.dialogs().reportProblem("Das Foto konnte nicht gespeichert werden. Bitte prüfen Sie "
-                                     "den freien Speicher und nehmen Sie es noch einmal auf.");
+        // By now a question of the page run may be open, which must come back.
+        root.dialogs().interrupt("ProtokollFehler").body->setText(copyFailed);
         finish();
     });
 }

@@ -1,23 +1,77 @@
 import QtQuick
-import QtQuick.Dialogs
 import Quartello.Ui
 
-Item {
+PictureScreen {
     id: chooser
 
     required property PictureChooser view
 
-    Component.onCompleted: dialog.open()
+    title: "Keine Kamera: Bild auswählen"
+    buttons: [view.ButAbbruch]
 
-    FileDialog {
-        id: dialog
-        objectName: "fileDialog"
-        title: "Keine Kamera gefunden: Bitte wählen Sie ein Bild"
-        currentFolder: chooser.view.folder
-        nameFilters: ["Bilder (*.jpg *.jpeg *.png *.webp *.JPG *.JPEG *.PNG)"]
-        acceptLabel: "Übernehmen"
-        rejectLabel: "Abbrechen"
-        onAccepted: chooser.view.choose(selectedFile)
-        onRejected: chooser.view.cancel()
+    IconButton {
+        id: up
+        view: chooser.view.ButOrdner
+        x: grid.x
+        y: Theme.editorFrame.y
+        icon: "arrow_upward"
+        caption: "Ordner darüber"
+    }
+
+    LabelItem {
+        view: chooser.view.place
+        x: up.x + up.width + Theme.gap
+        y: up.y
+        width: grid.x + grid.width - x
+        height: up.height
+        shrinks: true
+    }
+
+    Flow {
+        id: grid
+        x: Theme.editorFrame.x
+        y: up.y + up.height + Theme.gap
+        width: Theme.editorFrame.width
+        height: 816
+        spacing: Theme.gap
+
+        Repeater {
+            model: chooser.view.tiles
+
+            FileTileItem {
+                required property FileTile modelData
+
+                tile: modelData
+                width: 222
+                height: 195
+            }
+        }
+    }
+
+    LabelItem {
+        id: status
+        view: chooser.view.status
+        x: grid.x
+        y: grid.y + grid.height + Theme.gap
+        width: grid.width
+        height: Theme.touchSize
+        horizontalAlignment: Text.AlignHCenter
+        small: true
+    }
+
+    IconButton {
+        view: chooser.view.ButZurueck
+        x: status.x
+        y: status.y
+        icon: "chevron_left"
+        caption: "Vorige Seite"
+    }
+
+    IconButton {
+        view: chooser.view.ButWeiter
+        x: status.x + status.width - width
+        y: status.y
+        icon: "chevron_right"
+        caption: "Nächste Seite"
     }
 }
