@@ -33,7 +33,8 @@ void reportSlowest(const QString& what, const QMap<int, double>& figures)
     }
     const auto slowest = std::max_element(figures.begin(), figures.end());
     bench::report(what, *slowest, frameLimit, "ms",
-                  QString::asprintf("type %d; the median of %lld types is %.1f ms", slowest.key(), figures.size(), bench::median(figures.values()))
+                  QString::asprintf("type %d; the median of %lld types is %.1f ms", slowest.key(),
+                                    figures.size(), bench::median(figures.values()))
                       + (misses.isEmpty() ? "" : "; above: " + misses.join(", ")));
 }
 
@@ -58,6 +59,8 @@ void runBenchmark()
     QList<double> firstVisits;
     for (const QList<double>& times : std::as_const(first))
         firstVisits += times;
-    bench::report("Tap to frame, 95th percentile of the first visits", bench::percentile(firstVisits, 95), frameLimit, "ms",
-                  QString::asprintf("the slowest took %.1f ms", bench::percentile(firstVisits, 100)));
+    bench::report(
+        "Tap to frame, 95th percentile of the first visits", bench::percentile(firstVisits, 95),
+        frameLimit, "ms",
+        QString::asprintf("the slowest took %.1f ms", bench::percentile(firstVisits, 100)));
 }

@@ -40,7 +40,9 @@ class Sheet {
         const chapter = linesOf([run(this.chapter, fonts.chapter)], body.width - 16);
         const heading = linesOf([run(this.heading, fonts.heading)], body.width);
         const heightOf = (lines, spacing) => (lines.length ? lines.length * leading + spacing : 0);
-        if (this.y + heightOf(chapter, 32) + heightOf(heading, 19) + height > body.bottom)
+        // A chapter does not begin with a lone row at the foot of a page either.
+        const content = chapter.length ? Math.max(height, 8 * leading) : height;
+        if (this.y + heightOf(chapter, 32) + heightOf(heading, 19) + content > body.bottom)
             this.newPage();
 
         if (chapter.length) {

@@ -2,6 +2,7 @@
 
 /** The part of the tablet's window in which the overlay editor fits and centres its picture. */
 const editorFrame = { x: 54, y: 164, width: 692, height: 836 };
+const tallestPhoto = 220;
 const markingColours = { 1: "#ff0000", 2: "#00ff00", 3: "#ff00ff" };
 
 /** The largest frame of the shape of `size` in `frame`: centred, or at its left edge. */
@@ -72,7 +73,7 @@ function photos(sheet, page, suffixes) {
     const width = (body.width - (perRow - 1) * gap) / perRow;
     for (let first = 0; first < shots.length; first += perRow) {
         const row = shots.slice(first, first + perRow);
-        const height = Math.max(...row.map(shot => fit(shot.picture, { width, height: 220 }).height));
+        const height = Math.max(...row.map(shot => fit(shot.picture, { width, height: tallestPhoto }).height));
         const y = sheet.block(height);
         let x = body.left;
         for (const shot of row)

@@ -3,7 +3,7 @@
 family({ 4: { key: "TXTValue" }, 11: { key: "TXTValue" }, 12: { key: "TXTValue" }, 78: { key: "TXT" } },
        (sheet, page, { key }) => {
     const { text, font } = answer(page[key]);
-    sheet.paragraph(plain(page.Desc));
+    prose(sheet, page.Desc);
     sheet.paragraph(text, font);
 });
 
@@ -15,8 +15,18 @@ family({
         sheet.row(gridQuestion(page, n), [answer(page[`TXT${n}${ending}`])]);
 });
 
+/** Keeps the paragraphs of a text with markup, and the weight of lines that are bold as a whole. */
+function prose(sheet, html) {
+    for (const paragraph of (html || "").split(/<\/p>|<br[^>]*>\s*<br[^>]*>/i)) {
+        const runs = paragraph.split(/<br[^>]*>/i).map(line =>
+            run(plain(line), /^\s*(<p>)?<b>[^<]*<\/b>\s*$/i.test(line) ? fonts.answer : fonts.text));
+        if (runs.some(line => line.text))
+            sheet.cells([{ runs, width: body.width }]);
+    }
+}
+
 family({ 18: ["HeadTXT", "TitelTXT", "SubTXT"], 38: ["Desc1", "Desc2"], 64: ["TXTValue"] },
-       (sheet, page, keys) => keys.forEach(key => sheet.paragraph(plain(page[key]))));
+       (sheet, page, keys) => keys.forEach(key => prose(sheet, page[key])));
 
 family({
     9: { details: { TelefonTXT: "Telefon", EmailTXT: "E-Mail" } },
@@ -29,7 +39,7 @@ family({
     for (const key of Object.keys(details))
         sheet.field(details[key], page[key]);
     if (asks)
-        sheet.field(plain(page.Desc) || "Antwort", chosen(page.RBValue, ["Ja", "Nein"]));
+        sheet.field(plain(page.Desc) || "Zusendung", chosen(page.RBValue, ["per E-Mail", "per Post"]));
     for (const n of shownRows(page, rows))
         sheet.row([run(page["Desc" + n])], [answer(yesOrNo(page[`CB${n}Value`] === "true")), run(page["TXT" + n])]);
 });

@@ -11,13 +11,17 @@ family({
     sheet.optionalField("Bemerkung", page[remark]);
 });
 
-/** Each photo below its own text. */
+/** Each photo below its own text, on one page with it. */
 function captionedPhotos(sheet, page, count) {
-    for (const n of upTo(count)) {
-        if (page["Desc" + n] || page["TXT" + n])
-            sheet.field(page["Desc" + n] || "Bemerkung", page["TXT" + n]);
+    const used = upTo(count).filter(n => page["TXT" + n] || page["Foto" + n]);
+    for (const n of used) {
+        if (page["Foto" + n])
+            sheet.reserve(tallestPhoto + 4 * leading);
+        sheet.field(page["Desc" + n] || "Bemerkung", page["TXT" + n]);
         photos(sheet, page, [n]);
     }
+    if (used.length === 0)
+        sheet.paragraph("Keine Fotos oder Bemerkungen aufgenommen.", fonts.note);
 }
 
 family({ 19: 3, 96: 2 }, captionedPhotos);

@@ -1,9 +1,9 @@
 #include "platform/pdf/PdfPictures.h"
 
 #include "platform/Failure.h"
+#include "platform/pictures/Pictures.h"
 
 #include <QBuffer>
-#include <QPainter>
 #include <QThreadPool>
 
 namespace {
@@ -13,19 +13,10 @@ constexpr int jpegQuality = 80;
 // Each decoder holds a photo in memory.
 constexpr int maxDecoders = 4;
 
-QImage onWhite(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return image;
-    QImage paper(image.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter(&paper).drawImage(paper.rect(), image);
-    return paper;
-}
-
 PrintedPicture printOne(const PdfPicture& picture, QSize bound)
 {
-    const QImage image = onWhite(picture.decode(bound)).convertToFormat(QImage::Format_RGB888);
+    const QImage image =
+        pictures::onWhite(picture.decode(bound)).convertToFormat(QImage::Format_RGB888);
     if (image.isNull())
         throw Failure("a picture of the PDF is empty");
 
