@@ -9,10 +9,11 @@ namespace {
 
 constexpr auto frameTime = 16ms;
 
-QTest::QTouchEventSequence touchEvent(QWindow& window)
+// What QTest::touchEvent sends, without the millisecond that it sleeps first.
+void sendTouch(QWindow& window, QEventPoint::State state, QPoint point)
 {
-    static QPointingDevice* const screen = QTest::createTouchDevice();
-    return QTest::touchEvent(&window, screen);
+    static const QPointingDevice* const screen = QTest::createTouchDevice();
+    qt_handleTouchEvent(&window, screen, {QEventPoint(0, state, point, window.mapToGlobal(point))});
 }
 
 } // namespace
@@ -65,19 +66,20 @@ void Hand::press(Qt::Key key)
 void Hand::down(QPointF point)
 {
     m_point = point.toPoint();
-    touchEvent(m_tablet.app().window()).press(0, m_point);
+    sendTouch(m_tablet.app().window(), QEventPoint::Pressed, m_point);
+    QCoreApplication::sendPostedEvents();
 }
 
 void Hand::moveTo(QPointF point)
 {
     m_point = point.toPoint();
-    touchEvent(m_tablet.app().window()).move(0, m_point);
+    sendTouch(m_tablet.app().window(), QEventPoint::Updated, m_point);
     m_tablet.settle();
 }
 
 void Hand::up()
 {
     if (!m_tablet.hasEnded())
-        touchEvent(m_tablet.app().window()).release(0, m_point);
+        sendTouch(m_tablet.app().window(), QEventPoint::Released, m_point);
     m_tablet.settle();
 }

@@ -53,6 +53,8 @@ Tablet::~Tablet()
 
 void Tablet::run(const QString& script)
 {
+    // What the test has just opened gets its items.
+    QCoreApplication::sendPostedEvents();
     Script(*this, sourcePath("tests/scenarios")).run(script);
 }
 
