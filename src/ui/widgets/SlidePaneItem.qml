@@ -36,6 +36,8 @@ Rectangle {
         clip: true
         interactive: false
         reuseItems: true
+        // A row built ahead of time could be finished after its list has lost its view.
+        cacheBuffer: 0
         currentIndex: -1
         model: pane.view.rowCount
         onHeightChanged: follow()
