@@ -3,21 +3,7 @@
 #include "support/Testing.h"
 
 using documents::templateText;
-
-namespace {
-
-/// A page with one text field and every word that leaves it.
-QString textPage(const QString& id, const QString& more = {}, const QList<Command>& commands = {})
-{
-    return documents::page(QString("PageId=%1 & Titel=%1 & Typ=12 & Show=true & But1=BACK & "
-                                   "But2=CHAPTERMENU & But3=BREAK & But4=NEXT & But2A=ENDE & "
-                                   "But2B=SAVE & ")
-                                   .arg(id)
-                               + more,
-                           commands);
-}
-
-} // namespace
+using documents::textPage;
 
 TEST(PageRun, PagesAreFilledReadBackAndSavedAndTheirCommandsRun)
 {
@@ -49,4 +35,123 @@ TEST(PageRun, PagesAreFilledReadBackAndSavedAndTheirCommandsRun)
     EXPECT_EQ(stand.saved().GetValue("b", "TXTValue"), "O'Neil <&>!");
     EXPECT_NE(stand.saved().GetValue("GEN", "UhrzeitClose"), "");
     EXPECT_EQ(stand.root().DBConnect.inWork().first().PER_NAME1, "O'Neil <&>");
+}
+
+TEST(PageRun, DecliningAQuestionBringsBackTheSameViewEvenIfItHasHiddenItself)
+{
+    ProtocolStand stand;
+    stand.start(templateText(
+        {textPage("a", "", {{"SETX", "", "", "", "a~b", "", "Show", "false"}}), textPage("b")}));
+    const QPointer<View> view = stand.root().PTY;
+    stand.run(R"(
+        menu SAVE
+        expect dialog PageSave
+        tap AlertSystem.ButNein
+        menu ENDE
+        expect dialog PageEnd
+        tap AlertSystem.ButNein
+        menu BACK
+        expect dialog Aus
+        expect step PageReady
+        expect Pages.visible true)");
+    EXPECT_TRUE(view);
+}
+
+TEST(PageRun, NoWayOutLeadsOverAnUnwrittenDocument)
+{
+    ProtocolStand stand;
+    stand.start(templateText({textPage("a"), textPage("b"), documents::page("Typ=0")}));
+    stand.waitForBackground();
+    const QString work = stand.root().folders().work();
+    ASSERT_TRUE(QDir().rename(work, work + "-away"));
+    stand.run("menu NEXT\nwait idle\nexpect dialog Aus\ntap PTY.TXT\ntype bleibt");
+
+    for (const QString wayOut :
+         {"menu BREAK", "menu NEXT", "menu SAVE\ntap AlertSystem.ButJa",
+          "menu CHAPTERMENU\ntap AlertSystem.ButBeenden\ntap AlertSystem.AlertSystem2.ButJa"}) {
+        stand.run(wayOut + R"(
+            expect dialog ProtokollFehler
+            tap AlertSystem.ButOkay
+            expect step PageReady
+            expect Pages.visible true
+            expect PTY.TXT bleibt)");
+    }
+
+    ASSERT_TRUE(QDir().rename(work + "-away", work));
+    stand.run("menu BACK\nexpect Pages.TitelText a");
+    EXPECT_EQ(stand.saved().GetValue("b", "TXTValue"), "bleibt");
+}
+
+TEST(PageRun, DiscardingLeavesOnlyTheLog)
+{
+    ProtocolStand stand;
+    stand.start(templateText({textPage("a")}));
+    const Folders folders = stand.root().folders();
+    const QString log = stand.protocol().ProtokollFileId + ".log";
+    files::replace(stand.protocol().pictureFolder(folders) + "/photo.jpg", "x");
+    stand.run(
+        "menu ENDE\ntap AlertSystem.ButJa\nwait step AdminSetup\nlaunch\nwait step AdminSetup");
+    EXPECT_EQ(files::entries(folders.work()), QStringList{log});
+    EXPECT_TRUE(stand.root().DBConnect.inWork().isEmpty());
+}
+
+TEST(PageRun, PagesWithoutAViewEndOnAPageOrInANotice)
+{
+    QStringList pages(3000, documents::page("Typ=0"));
+    ProtocolStand stand;
+    stand.start(templateText(pages << textPage("a")));
+    stand.run("tap PTY.TXT\ntype da\nmenu BACK\nexpect step PageReady\nexpect PTY.TXT da");
+
+    stand.start(
+        templateText({documents::page("PageId=t", {{.Typ = "GOTOFW", .TargetValue = "t"}})}));
+    stand.run("expect dialog ProtokollFehler\ntap AlertSystem.ButOkay\nexpect step NeuAlt");
+}
+
+TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
+{
+    QStringList pages;
+    for (int n = 1; n <= 30; ++n)
+        pages += textPage(QString::number(n), QString("Chapter=Raum %1").arg(n));
+    ProtocolStand stand;
+    stand.start(templateText(pages));
+    stand.run(R"(
+        menu CHAPTERMENU
+        tap AlertSystem.ButBack
+        tap PTY.TXT
+        type gestern
+        menu CHAPTERMENU
+        tap AlertSystem.SlideContainer.SlideButton7
+        expect Pages.TitelText 7
+        menu CHAPTERMENU
+        expect AlertSystem.SlidePane.position 165
+        key Back
+        tap AlertSystem.ButNein
+        tap AlertSystem.ButNeustart
+        tap AlertSystem.AlertSystem2.ButNein
+        drag 400,700 400,600 400,500 400,400
+        wait 3000
+        tap AlertSystem.SlideContainer.SlideButton30
+        expect Pages.TitelText 30
+        menu CHAPTERMENU
+        tap AlertSystem.ButBack
+        expect Pages.TitelText 7
+        tap PTY.TXT
+        type zuletzt
+        menu CHAPTERMENU
+        tap AlertSystem.ButBeenden
+        tap AlertSystem.AlertSystem2.ButJa
+        wait exit)");
+
+    stand.reopen();
+    stand.run(R"(
+        tap PTY.TXT
+        type  und heute
+        menu NEXT
+        menu CHAPTERMENU
+        tap AlertSystem.ButNeustart
+        tap AlertSystem.AlertSystem2.ButJa
+        expect dialog Aus
+        expect PTY.TXT gestern)");
+    EXPECT_EQ(stand.saved().GetValue("1", "TXTValue"), "gestern");
+    EXPECT_EQ(stand.saved().GetValue("7", "TXTValue"), "zuletzt");
 }

@@ -37,6 +37,17 @@ inline QString page(const QString& description, const QList<Command>& commands =
     return "<Page>" + keys(description) + "<Scripts>" + commandList(commands) + "</Scripts></Page>";
 }
 
+/// A page with the text field `TXT`, whose key is `TXTValue`, and six menu words. Its id is its
+/// title.
+inline QString textPage(const QString& id, const QString& more = {},
+                        const QList<Command>& commands = {})
+{
+    const QString words =
+        "But1=BACK & But2=CHAPTERMENU & But3=BREAK & But4=NEXT & But2A=ENDE & But2B=SAVE";
+    return page(QString("PageId=%1 & Titel=%1 & Typ=12 & Show=true & %2 & %3").arg(id, words, more),
+                commands);
+}
+
 inline QByteArray text(const QString& general, const QStringList& pages, const QString& blocks)
 {
     return QString("<P><General>%1</General>%2<Pages>%3</Pages></P>")
