@@ -3,6 +3,7 @@
 
 #include "bench/support/Bench.h"
 #include "drive/Hand.h"
+#include "drive/ViewLookup.h"
 #include "platform/files/Files.h"
 #include "support/ProtocolStand.h"
 
@@ -45,10 +46,15 @@ QByteArray templateOf(int pageCount)
 
 QList<double> turnPages(ProtocolStand& stand)
 {
+    Hand hand(stand);
+    const QPointF next = viewLookup::touchPoint(stand.app().window(), *stand.root().MenuBar->But4);
     QList<double> times;
     for (int turn = 0; turn < turnCount; ++turn) {
         const int before = stand.protocol().position.PageIndex;
-        times += bench::time([&] { Hand(stand).touch(*stand.root().MenuBar->But4); });
+        times += bench::time([&] {
+            hand.down(next);
+            hand.up();
+        });
         if (stand.protocol().position.PageIndex == before)
             throw Failure("the page has not turned");
     }

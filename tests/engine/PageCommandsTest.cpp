@@ -271,6 +271,8 @@ TEST(PageCommands, AFailureEndsTheRunAndKeepsWhatWasWritten)
     };
     QList<Command> commands{set("SETX", "p~h", "Show", "1"), set("SET", "g_1", "R", "Show")};
     EXPECT_EQ(Leaving(commands).position.Chapters.size(), 1);
+    EXPECT_EQ(Leaving(commands + QList{set("SETX", "p", "Chapter", "P")}).position.Chapters.size(),
+              2);
 
     commands << set("SETX", "g_2", "R~", "2") << set("SETX", "h", "R", "3");
     const Leaving run(commands);

@@ -11,6 +11,11 @@ bool isProtected(Element page, const QString& name)
            && !page.isEmpty(name);
 }
 
+bool isGeneral(const QString& PageId)
+{
+    return PageId.compare(u"GEN", Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 ProtocolDocument::ProtocolDocument()
@@ -55,12 +60,15 @@ Element ProtocolDocument::GetPage(const QString& PageId) const
 
 QString ProtocolDocument::GetValue(const QString& PageId, const QString& Var) const
 {
-    return addressed(PageId).text(Var);
+    return (isGeneral(PageId) ? General() : GetPage(PageId)).text(Var);
 }
 
 void ProtocolDocument::SetValue(const QString& PageId, const QString& Var, const QString& Value)
 {
-    addressed(PageId).set(Var, Value);
+    if (isGeneral(PageId))
+        General().set(Var, Value);
+    else
+        write(indexOf(PageId).value_or(-1), Var, Value);
 }
 
 void ProtocolDocument::SetCommandXML(const QString& TargetPageId, const QString& TargetPageCategory,
@@ -70,20 +78,20 @@ void ProtocolDocument::SetCommandXML(const QString& TargetPageId, const QString&
     const QStringList values = TargetValue.split('~');
     const bool paired = values.size() > 1;
     const bool byId = !TargetPageId.isEmpty();
-    const auto write = [&](Element target) {
+    const auto writeAll = [&](int index) {
         for (qsizetype k = 0; k < names.size() && (!paired || k < values.size()); ++k) {
-            if (!byId || !isProtected(target, names[k]))
-                target.set(names[k], values[paired ? k : 0]);
+            if (!byId || !isProtected(page(index), names[k]))
+                write(index, names[k], values[paired ? k : 0]);
         }
     };
 
     if (byId) {
         for (const QString& id : TargetPageId.split('~'))
-            write(GetPage(id));
+            writeAll(indexOf(id).value_or(-1));
     } else if (!TargetPageCategory.isEmpty()) {
         for (const QString& category : TargetPageCategory.split('~')) {
             for (const int index : m_pageCategoryKeys.value(category))
-                write(page(index));
+                writeAll(index);
         }
     }
 }
@@ -94,10 +102,14 @@ void ProtocolDocument::GetPageKeys()
     for (int index = 0; index < PageCount(); ++index) {
         m_pageKeys[m_pages[index].text("PageId")] = index;
         m_pageCategoryKeys[m_pages[index].text("Category")].append(index);
+        if (!m_pages[index].text("Chapter").isEmpty())
+            m_chapterPages.insert(index);
     }
 }
 
-Element ProtocolDocument::addressed(const QString& PageId) const
+void ProtocolDocument::write(int index, const QString& name, const QString& value)
 {
-    return PageId.compare(u"GEN", Qt::CaseInsensitive) == 0 ? General() : GetPage(PageId);
+    page(index).set(name, value);
+    if (name == "Chapter" && page(index))
+        m_chapterPages.insert(index);
 }

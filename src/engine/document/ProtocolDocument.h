@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 /// The one record of a protocol: a template, or a protocol in work. Its pages are never added,
 /// removed or reordered. Its elements stay valid when it is moved.
@@ -38,6 +39,10 @@ public:
     /// Null for an unknown id.
     Element GetPage(const QString& PageId) const;
 
+    /// The indexes of the pages that have a `Chapter`, from the template or from a command. The
+    /// chapter list is rebuilt at nearly every page turn, and need look at no others.
+    const std::set<int>& chapterPages() const { return m_chapterPages; }
+
     /// The page id "GEN", in any case, stands for `General`. Whatever is missing reads as empty.
     QString GetValue(const QString& PageId, const QString& Var) const;
     /// Addressed like GetValue. An unknown page takes nothing, and `Save` protects nothing.
@@ -51,11 +56,12 @@ public:
 
 private:
     void GetPageKeys();
-    Element addressed(const QString& PageId) const;
+    void write(int index, const QString& name, const QString& value);
 
     std::unique_ptr<pugi::xml_document> m_xml;
     std::unique_ptr<TextCache> m_cache;
     std::vector<Element> m_pages;
     QHash<QString, int> m_pageKeys;
     QHash<QString, QList<int>> m_pageCategoryKeys;
+    std::set<int> m_chapterPages;
 };

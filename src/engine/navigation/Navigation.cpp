@@ -139,11 +139,8 @@ QString nameOf(Direction direction)
 QList<Chapter> CreateChapters(const ProtocolDocument& document)
 {
     QList<Chapter> chapters;
-    for (int index = 0; index < document.PageCount(); ++index) {
-        // This runs at nearly every page turn, so most pages are ruled out without any decoding.
+    for (const int index : document.chapterPages()) {
         const Element page = document.page(index);
-        if (!page.node().child("Chapter").first_child())
-            continue;
         if (const QString name = page.text("Chapter");
             !name.isEmpty() && values::StrBool(page.text("Show")))
             chapters.append({name, index});
