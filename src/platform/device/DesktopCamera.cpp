@@ -1,10 +1,10 @@
 #include "platform/device/DesktopCamera.h"
 
-#include "platform/Failure.h"
+#include "platform/Background.h"
 #include "platform/files/Files.h"
 
+#include <QBuffer>
 #include <QCamera>
-#include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QVideoFrame>
@@ -12,6 +12,30 @@
 
 namespace {
 
+constexpr int jpegQuality = 90;
+
+/// The one with the most pixels among those that are fluent enough to aim with.
+QCameraFormat bestFormat(const QCameraDevice& device)
+{
+    const QList<QCameraFormat> formats = device.videoFormats();
+    const auto best = std::ranges::max_element(formats, {}, [](const QCameraFormat& format) {
+        const QSize size = format.resolution();
+        return std::tuple(format.maxFrameRate() >= 10, size.width() * size.height(),
+                          format.maxFrameRate());
+    });
+    return best != formats.end() ? *best : QCameraFormat();
+}
+
+void writeJpeg(const QImage& image, const QString& file)
+{
+    QBuffer jpeg;
+    if (!image.save(&jpeg, "JPEG", jpegQuality))
+        throw Failure("the camera has given no picture");
+    files::replace(file, jpeg.data());
+}
+
+// A shot is the frame being shown. On a desktop QImageCapture gives no more than that, and where a
+// GStreamer plugin is missing it never answers.
 class DesktopViewfinder : public Viewfinder
 {
 public:
@@ -24,16 +48,8 @@ public:
                 Qt::QueuedConnection);
         connect(&m_camera, &QCamera::errorOccurred, this, &Viewfinder::failed,
                 Qt::QueuedConnection);
-        connect(&m_capture, &QImageCapture::errorOccurred, this, &Viewfinder::failed,
-                Qt::QueuedConnection);
-        connect(
-            &m_capture, &QImageCapture::imageSaved, this,
-            [this](int, const QString& file) { emit captured(file); }, Qt::QueuedConnection);
-
-        m_capture.setFileFormat(QImageCapture::JPEG);
-        m_capture.setQuality(QImageCapture::HighQuality);
+        m_camera.setCameraFormat(bestFormat(device));
         m_session.setCamera(&m_camera);
-        m_session.setImageCapture(&m_capture);
         m_session.setVideoSink(&m_sink);
         m_camera.start();
     }
@@ -41,7 +57,14 @@ public:
     void shoot() override
     {
         const QString time = m_clock.now().toString("yyyyMMdd_HHmmss");
-        m_capture.captureToFile(QString("%1/Foto_%2.jpg").arg(m_folder, time));
+        const QString file = QString("%1/Foto_%2.jpg").arg(m_folder, time);
+        background::run(
+            this, [image = m_frame, file] { writeJpeg(image, file); },
+            [this, file] { emit captured(file); },
+            [this](const Failure& failure) {
+                trace(failure);
+                emit failed();
+            });
     }
 
 private:
@@ -49,14 +72,16 @@ private:
     void preview(const QVideoFrame& frame)
     {
         // A screen slower than the camera skips frames instead of falling behind.
-        if (frame.isValid() && frame == m_sink.videoFrame())
-            emit previewed(frame.toImage());
+        if (!frame.isValid() || frame != m_sink.videoFrame())
+            return;
+        m_frame = frame.toImage();
+        emit previewed(m_frame);
     }
 
     const QString m_folder;
     const Clock& m_clock;
+    QImage m_frame;
     QCamera m_camera;
-    QImageCapture m_capture;
     QVideoSink m_sink;
     QMediaCaptureSession m_session;
 };

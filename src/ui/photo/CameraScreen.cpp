@@ -19,6 +19,6 @@ void CameraScreen::shoot()
 {
     if (std::exchange(m_shooting, true))
         return;
-    status->setText("Bitte still halten …");
+    status->setText("Das Foto wird gespeichert …");
     m_viewfinder->shoot();
 }
