@@ -12,11 +12,13 @@ QString itemList(const QString& block, const QString& stem)
 {
     QString items;
     for (int n = 0; n < itemCount; ++n) {
-        items += "<ITEM>"
-                 + documents::keys(QString("%1T=Artikel %2 & %1B=weiß, mit Halterung & %1I=Regal 7 & "
-                                           "%1D=40012%2 & %1V=3 & %1A1=gebraucht & %1A2=Küche")
-                                       .arg(stem).arg(n))
-                 + "</ITEM>";
+        items +=
+            "<ITEM>"
+            + documents::keys(QString("%1T=Artikel %2 & %1B=weiß, mit Halterung & %1I=Regal 7 & "
+                                      "%1D=40012%2 & %1V=3 & %1A1=gebraucht & %1A2=Küche")
+                                  .arg(stem)
+                                  .arg(n))
+            + "</ITEM>";
     }
     return QString("<%1><ITEMS>%2</ITEMS></%1>").arg(block, items);
 }
@@ -67,8 +69,8 @@ void runBenchmark()
     for (const int typ : {113, 115, 114, 116})
         pages += documents::page(QString("Typ=%1 & Show=true & But1=BACK & But4=NEXT").arg(typ));
     ProtocolStand stand;
-    stand.start(documents::templateText(
-        pages, itemList("LocalDatabase", "LDB") + itemList("LocalDatabaseEXT", "LDBE")));
+    stand.start(documents::templateText(pages, itemList("LocalDatabase", "LDB")
+                                                   + itemList("LocalDatabaseEXT", "LDBE")));
     stand.run("wait step PageReady\nwait idle");
 
     measureScans(stand, 113);

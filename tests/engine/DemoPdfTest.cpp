@@ -152,6 +152,7 @@ TEST_F(DemoPdf, MarkingsAreasAndMarkersLieWhereTheyWereMade)
              "Typ=142|URL=http://localhost/foto.png|Overlay=S;573;582;1",
              "Typ=73|ResBild=Plan|RBAreas=<RB1>250,50,350,150,0xFF0000</RB1>|RBGValue=1",
              "Typ=76|ResBild=Plan|ButColor=16711680|Points=288,158",
+             "Typ=77|Foto1=file:///foto.jpg|ButColor=16711680|Points=507,476",
          }) {
         print(page(keys));
         EXPECT_LE((redSpot() - QPoint(75, 50)).manhattanLength(), 3) << keys;

@@ -29,8 +29,10 @@ QByteArray startTag(pugi::xml_node node, unsigned depth)
 
 void TextCache::invalidate(pugi::xml_node node)
 {
-    for (; node; node = node.parent())
+    for (; node; node = node.parent()) {
         m_texts.erase(node.internal_object());
+        m_unchangedItems.erase(node.internal_object());
+    }
 }
 
 QByteArrayList TextCache::pieces(pugi::xml_node root)
@@ -45,10 +47,18 @@ void TextCache::collect(pugi::xml_node node, unsigned depth, QByteArrayList& pie
     if (const auto cached = m_texts.find(node.internal_object()); cached != m_texts.end()) {
         pieces.append(cached->second);
     } else if (isSplit(node, depth)) {
+        const qsizetype first = pieces.size();
         pieces.append(startTag(node, depth));
         for (const pugi::xml_node child : node)
             collect(child, depth + 1, pieces);
         pieces.append(QByteArray(2 * depth, ' ') + "</" + node.name() + ">\n");
+        // An item list that rests becomes one piece, which spares later saves the walk through it.
+        if (qstrcmp(node.name(), "ITEMS") == 0
+            && !m_unchangedItems.insert(node.internal_object()).second) {
+            const QByteArray whole = m_texts[node.internal_object()] = pieces.sliced(first).join();
+            pieces.resize(first);
+            pieces.append(whole);
+        }
     } else {
         pieces.append(m_texts[node.internal_object()] = xml::serialise(node, depth));
     }

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <unordered_map>
+#include <unordered_set>
 
 /// The text form of a document, kept page by page and item by item, so that a save serialises only
 /// what changed since the save before.
@@ -22,4 +23,6 @@ private:
     void collect(pugi::xml_node node, unsigned depth, QByteArrayList& pieces);
 
     std::unordered_map<pugi::xml_node_struct*, QByteArray> m_texts;
+    /// The item lists that have not changed since they were last collected.
+    std::unordered_set<pugi::xml_node_struct*> m_unchangedItems;
 };

@@ -14,52 +14,47 @@ Item {
     readonly property alias secondColumn: number.x
 
     height: 70
+    Accessible.role: Accessible.StaticText
+    Accessible.name: `${title.text}, ${description.text}, ${number.text}, ${group.text}, ${count.text}`
 
-    BodyText {
+    CellText {
         id: title
-        x: Theme.padding
-        y: 6
-        width: number.x - x - Theme.gap
-        height: 32
-        shrinks: true
+        x: 20
+        y: 8
+        width: 390
+        color: Theme.ink
         font.pixelSize: line.size
         font.weight: Font.DemiBold
     }
 
-    SmallText {
+    CellText {
         id: description
-        x: title.x
-        y: title.y + title.height
-        width: title.width
-        height: 26
-        shrinks: true
+        x: 20
+        y: 38
+        width: 390
     }
 
-    BodyText {
+    CellText {
         id: number
-        x: count.x - width - Theme.gap
-        y: title.y
+        x: 422
+        y: 8
         width: 200
-        height: title.height
-        shrinks: true
+        color: Theme.ink
         font.pixelSize: line.size
     }
 
-    SmallText {
+    CellText {
         id: group
-        x: number.x
-        y: description.y
-        width: number.width
-        height: description.height
-        shrinks: true
+        x: 422
+        y: 38
+        width: 200
     }
 
-    BodyText {
+    CellText {
         id: count
-        x: line.width - width - Theme.padding
+        x: 634
+        y: 22
         width: 90
-        height: line.height
-        shrinks: true
         horizontalAlignment: Text.AlignRight
         color: Theme.accent
         font.pixelSize: line.size

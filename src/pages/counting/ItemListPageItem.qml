@@ -49,15 +49,15 @@ Item {
             Repeater {
                 model: page.attributeCaptions.length
 
-                SmallText {
+                CellText {
                     required property int index
 
                     x: index % 2 ? line.secondColumn : Theme.padding
-                    y: line.height + Math.floor(index / 2) * height
+                    y: line.height + Math.floor(index / 2) * 28
                     width: (index % 2 ? page.width : line.secondColumn) - x - Theme.gap
-                    height: 28
-                    shrinks: true
-                    text: [page.attributeCaptions[index], row.texts.LA[index] || "–"].join(": ")
+                    text: page.attributeCaptions[index] + ": " + (row.texts.LA[index] || "–")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }
