@@ -13,6 +13,8 @@ MainWindow::MainWindow(MainController& root, PageHost& pages)
 {
     // Qt swallows the second of two quick taps as a double tap; on a number pad it is a digit.
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    // A steady cursor: a blinking one would wake the tablet for as long as a field has the focus.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     setTitle(QGuiApplication::applicationName());
     setResizeMode(SizeRootObjectToView);

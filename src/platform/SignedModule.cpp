@@ -25,17 +25,22 @@ uchar* out(QByteArray& bytes)
 
 } // namespace
 
-QByteArray payload(QByteArrayView bytes, QByteArrayView publicKey)
+bool isSigned(QByteArrayView bytes, QByteArrayView publicKey)
 {
     startSodium();
+    if (publicKey.size() != crypto_sign_PUBLICKEYBYTES || bytes.size() < crypto_sign_BYTES)
+        return false;
+    const QByteArrayView content = bytes.sliced(crypto_sign_BYTES);
+    return crypto_sign_verify_detached(in(bytes), in(content), content.size(), in(publicKey)) == 0;
+}
+
+QByteArray payload(QByteArrayView bytes, QByteArrayView publicKey)
+{
     if (publicKey.size() != crypto_sign_PUBLICKEYBYTES)
         throw Failure("no valid ModuleKey is set");
-    if (bytes.size() < crypto_sign_BYTES)
-        throw Failure("the module has no signature");
-    const QByteArrayView content = bytes.sliced(crypto_sign_BYTES);
-    if (crypto_sign_verify_detached(in(bytes), in(content), content.size(), in(publicKey)) != 0)
-        throw Failure("the module's signature does not match");
-    return content.toByteArray();
+    if (!isSigned(bytes, publicKey))
+        throw Failure("the module's signature is missing or does not match");
+    return bytes.sliced(crypto_sign_BYTES).toByteArray();
 }
 
 KeyPair makeKeyPair()

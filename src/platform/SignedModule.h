@@ -5,7 +5,9 @@
 /// Resource kits and the PDF module travel as an Ed25519 signature followed by the payload.
 namespace signedModule {
 
-/// Throws a Failure unless the signature is the key owner's. Without a key nothing passes.
+/// Whether the signature is the key owner's. Without a key nothing passes.
+bool isSigned(QByteArrayView bytes, QByteArrayView publicKey);
+/// Throws a Failure unless isSigned().
 QByteArray payload(QByteArrayView bytes, QByteArrayView publicKey);
 
 struct KeyPair {

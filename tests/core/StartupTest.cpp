@@ -120,6 +120,26 @@ TEST_F(StartupTest, FailuresNeverCostTheStoredCopies)
         server expect count logo.svg = 2
         server expect count Uebergabe.res = 2)");
     EXPECT_TRUE(copies() == before);
+
+    tablet.run(R"(
+        server mend
+        server fail pdftools.mod garbage
+        server fail Uebergabe.res garbage
+        launch
+        wait step Adresse
+        server expect count pdftools.mod = 3)");
+    EXPECT_TRUE(copies() == before);
+}
+
+TEST_F(StartupTest, AModuleOfAnotherKeyDoesNotStopTheStartUpAndGivesWayToASoundOne)
+{
+    const QByteArray key = std::exchange(tablet.settings.ModuleKey, QByteArray(32, 'k'));
+    tablet.registerDemo();
+    files::replace(folders().pdfModule(), files::read(folders().pdfModule()) + ' ');
+
+    tablet.settings.ModuleKey = key;
+    tablet.run("date 01.01.2100 08:00:00\nlaunch\nwait step Adresse");
+    EXPECT_TRUE(signedModule::isSigned(files::read(folders().pdfModule()), key));
 }
 
 TEST_F(StartupTest, ATemplateOrKitThatIsUnsoundIsLeftOut)

@@ -8,11 +8,13 @@ class OnlineLamp : public View
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(bool online READ isOnline NOTIFY onlineChanged)
+    Q_PROPERTY(QString text READ text NOTIFY onlineChanged)
 
 public:
     using View::View;
 
     bool isOnline() const { return m_online; }
+    QString text() const { return m_online ? "online" : "offline"; }
 
     void setOnline(bool online)
     {

@@ -50,4 +50,10 @@ QString StrBoolStr(const QString& text)
     return StrBool(text) ? "true" : "false";
 }
 
+QString withoutXml(QString fileName)
+{
+    const qsizetype extension = fileName.indexOf(".xml");
+    return extension < 0 ? fileName : fileName.remove(extension, 4);
+}
+
 } // namespace values

@@ -13,4 +13,7 @@ QString Cash(const QString& typed);
 bool StrBool(const QString& text);
 QString StrBoolStr(const QString& text);
 
+/// The file id in the name of a template or a work file: the name without its first ".xml".
+QString withoutXml(QString fileName);
+
 } // namespace values

@@ -3,11 +3,14 @@
 #include "core/MainController.h"
 #include "core/data/Fields.h"
 #include "core/data/UploaderConfig.h"
+#include "core/helpers/Values.h"
 #include "core/server/Remote.h"
 #include "core/startup/AccountStore.h"
 #include "core/startup/StartupActions.h"
 #include "core/updates/Updates.h"
 #include "platform/Background.h"
+#include "platform/Platform.h"
+#include "platform/SignedModule.h"
 #include "platform/Zlib.h"
 #include "platform/files/Files.h"
 #include "platform/store/Store.h"
@@ -24,10 +27,15 @@ std::optional<PlainName> fileNameIn(const QString& address)
     return PlainName::from(MyURLLoader::nameIn(address.section('?', 0, 0)));
 }
 
-QString withoutXml(QString name)
+/// What fails the signature check may be a guest network's page, or cut off without a sign of it.
+/// It never takes the place of a file that passes. With nothing to lose it is stored all the same:
+/// the start-up goes on, and whoever needs the file reports it.
+void storeSigned(const QString& path, const QByteArray& bytes, const QByteArray& ModuleKey)
 {
-    const qsizetype extension = name.indexOf(".xml");
-    return extension < 0 ? name : name.remove(extension, 4);
+    if (!signedModule::isSigned(bytes, ModuleKey) && files::exists(path)
+        && signedModule::isSigned(files::read(path), ModuleKey))
+        throw Failure("the download for " + path + " fails the signature check");
+    files::replace(path, bytes);
 }
 
 } // namespace
@@ -105,8 +113,8 @@ std::optional<TemplateRow> BasicsSteps::storeTemplate(const QString& number)
         return std::nullopt;
     }
     files::replace(path, document);
-    return {
-        {text("Idd"), text("Titel"), text("Datei"), text("Version"), withoutXml(text("Datei"))}};
+    return {{text("Idd"), text("Titel"), text("Datei"), text("Version"),
+             values::withoutXml(text("Datei"))}};
 }
 
 void BasicsSteps::BasicPDF()
@@ -164,7 +172,11 @@ MyURLLoader& BasicsSteps::download(const QString& path, const QString& doNotSave
         if (m_root.LI(doNotSave) == "1")
             return goOn();
         background::run(
-            m_root.steps.owner(), [path, bytes] { files::replace(path, bytes); }, goOn,
+            m_root.steps.owner(),
+            [path, bytes, key = m_root.platform.settings.ModuleKey] {
+                storeSigned(path, bytes, key);
+            },
+            goOn,
             [failed](const Failure& failure) {
                 trace(failure);
                 failed();

@@ -1,6 +1,7 @@
 #include "engine/creation/Creation.h"
 
 #include "core/helpers/Dates.h"
+#include "core/helpers/Values.h"
 #include "engine/commands/References.h"
 #include "platform/Failure.h"
 #include "platform/files/Files.h"
@@ -48,13 +49,13 @@ ProtocolIdentity name(const TemplateRow& row, const QString& TabIdd, const QDate
 
     ProtocolIdentity identity{.ProtokollName = row.Titel,
                               .ProtokollDatei = row.Datei,
-                              .ProtokollDateiId = ProtocolIdentity::withoutXml(row.Datei),
+                              .ProtokollDateiId = values::withoutXml(row.Datei),
                               .ProtokollVersion = row.Version,
                               .ProtokollDatum = dates::GetDatum(now)};
     for (QDateTime time = now;; time = time.addSecs(1)) {
         const QString mark = QString("_%1_%2.").arg(TabIdd, dates::GetTimeStamp(time));
         identity.ProtokollDateiWork = references::replaceFirst(row.Datei, ".", mark);
-        identity.ProtokollFileId = ProtocolIdentity::withoutXml(identity.ProtokollDateiWork);
+        identity.ProtokollFileId = values::withoutXml(identity.ProtokollDateiWork);
         if (!isTaken(identity, folders))
             return identity;
     }

@@ -1,14 +1,9 @@
 #include "engine/work/ProtocolIdentity.h"
 
 #include "core/helpers/ProtocolLog.h"
-#include "engine/commands/References.h"
+#include "core/helpers/Values.h"
 #include "platform/Failure.h"
 #include "platform/files/Files.h"
-
-QString ProtocolIdentity::withoutXml(const QString& fileName)
-{
-    return references::replaceFirst(fileName, ".xml", "");
-}
 
 ProtocolIdentity ProtocolIdentity::read(Element General, const PlainName& workFile)
 {
@@ -17,7 +12,7 @@ ProtocolIdentity ProtocolIdentity::read(Element General, const PlainName& workFi
             throw Failure(QString("%1 of %2 is no file name").arg(key, workFile.text()));
     }
     General.set("ProtokollDateiWork", workFile.text());
-    General.set("ProtokollFileId", withoutXml(workFile.text()));
+    General.set("ProtokollFileId", values::withoutXml(workFile.text()));
 
     return {General.text("ProtokollName"),      General.text("ProtokollFileId"),
             General.text("ProtokollDatei"),     General.text("ProtokollDateiId"),

@@ -14,8 +14,6 @@ struct ProtocolIdentity {
     QString ProtokollDatum;
     QString PDFFileName;
 
-    static QString withoutXml(const QString& fileName);
-
     /// The identity of the document that lies in `workFile`. Throws a Failure unless `General`
     /// gives plain names for the protocol's files. Commands can rewrite these names, so they are
     /// set back to the file's own: a protocol never saves over another or deletes it.

@@ -5,6 +5,9 @@ ListBoxZeile::ListBoxZeile(View* parent, const QString& name, const QStringList&
 {
     for (const QString& textName : textNames)
         m_texts.append(add<Label>(textName));
+    ButZeile->setText("Aus");
+    connect(this, &Button::downChanged, this,
+            [this] { ButZeile->setText(isDown() ? "An" : "Aus"); });
     connect(this, &Button::pressed, this,
             [this] { m_clickTimer->startOnce(ViewRoot::TouchLongTime); });
     connect(this, &Button::released, m_clickTimer, &Timer::stop);

@@ -11,9 +11,16 @@ class ListBoxZeile : public Button
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QVariantList texts MEMBER m_texts CONSTANT)
+    Q_PROPERTY(Label* ButZeile MEMBER ButZeile CONSTANT)
+    Q_PROPERTY(View* ListBoxZeileBlende MEMBER ListBoxZeileBlende CONSTANT)
 
 public:
     ListBoxZeile(View* parent, const QString& name, const QStringList& textNames);
+
+    /// The row's look: "An" while it is pressed, else "Aus".
+    Label* const ButZeile = add<Label>("ButZeile");
+    /// The stripe that every other row has.
+    View* const ListBoxZeileBlende = add<View>("ListBoxZeileBlende");
 
     /// One text for each of the names.
     void setTexts(const QStringList& texts);

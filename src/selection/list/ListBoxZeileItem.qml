@@ -9,7 +9,6 @@ Item {
     id: row
 
     required property ListBoxZeile view
-    required property bool striped
     // The five texts of a protocol in work take three lines; the others take two.
     readonly property bool tall: view.texts.length === 5
 
@@ -22,10 +21,12 @@ Item {
     }
 
     Rectangle {
-        visible: row.striped || row.view.down
+        readonly property Label view: row.view.ButZeile
+
         anchors.fill: parent
         radius: Theme.radius
-        color: row.view.down ? Theme.tintPressed : Theme.stripe
+        color: view.text === "An" ? Theme.tintPressed
+                                  : row.view.ListBoxZeileBlende.visible ? Theme.stripe : "transparent"
     }
 
     Column {

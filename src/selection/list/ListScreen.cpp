@@ -26,6 +26,7 @@ ListScreen::ListScreen(View* parent, MainController& root, const Kind& kind)
     connect(ScrollInv, &TouchStrip::stepped, this, &ListScreen::step);
 
     for (int offset = 0; const ListBoxZeile* row : m_rows) {
+        row->ListBoxZeileBlende->setVisible(offset % 2 == 0);
         connect(row, &Button::clicked, this,
                 [this, offset] { emit selected(m_found[LBPos() + offset]); });
         connect(row, &ListBoxZeile::ClickedLong, this,

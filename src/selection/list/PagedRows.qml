@@ -50,7 +50,6 @@ Item {
                     required property int index
 
                     view: modelData
-                    striped: index % 2 === 0
                     y: index * pager.rowHeight
                     width: strip.width
                     height: pager.rowHeight

@@ -1,7 +1,7 @@
 #include "selection/screens/InWorkList.h"
 
 #include "core/MainController.h"
-#include "engine/work/ProtocolIdentity.h"
+#include "core/helpers/Values.h"
 #include "platform/files/Files.h"
 #include "platform/store/Store.h"
 #include "selection/search/ProtocolSearch.h"
@@ -17,7 +17,7 @@ void removeFiles(const InWorkRow& row, const QString& workFolder)
         return;
     files::remove(workFolder / *workFile);
     const auto fileId = PlainName::from(row.ProtokollFileId);
-    if (!fileId || fileId->text() != ProtocolIdentity::withoutXml(workFile->text()))
+    if (!fileId || fileId->text() != values::withoutXml(workFile->text()))
         return;
     for (const char* suffix : {"", ".tmp", ".log"})
         files::remove(workFolder / (*fileId + suffix));
