@@ -3,6 +3,7 @@
 #include "drive/Tablet.h"
 #include "drive/ViewLookup.h"
 #include "platform/files/Files.h"
+#include "ui/widgets/TextField.h"
 
 #include <iostream>
 
@@ -76,14 +77,16 @@ void Script::runLine(const QString& line, int number)
     const QString command = QString(line).remove(padding);
     if (command.isEmpty() || command.startsWith('#'))
         return;
+    const auto verb = verbs.value(firstWord(command));
     try {
-        const auto verb = verbs.value(firstWord(command));
         if (!verb)
             throw Failure("unknown verb");
         (this->*verb)(rest(command).replace("$SERVER", "http://" + m_tablet.settings.Domain));
     } catch (const std::exception& failure) {
+        // Only the line's beginning is quoted: what follows may be a password.
+        const QString quoted = command.section(' ', 0, !verb || verb == &Script::type ? 0 : 1);
         throw Failure(
-            QString("line %1: %2: %3").arg(QString::number(number), command, failure.what()));
+            QString("line %1: %2: %3").arg(QString::number(number), quoted, failure.what()));
     }
 }
 
@@ -162,9 +165,13 @@ void Script::print(const QString& path)
 
 void Script::expect(const QString& arguments)
 {
-    const QString found = m_tablet.value(firstWord(arguments)).replace('\n', "\\n");
-    if (found != rest(arguments))
-        throw Failure(QString("found \"%1\"").arg(found));
+    const QString path = firstWord(arguments);
+    const QString found = m_tablet.value(path).replace('\n', "\\n");
+    if (found == rest(arguments))
+        return;
+    if (const auto* field = m_tablet.root().find<TextField>(path); field && field->isMasked())
+        throw Failure("found another secret");
+    throw Failure(QString("found \"%1\", not \"%2\"").arg(found, rest(arguments)));
 }
 
 void Script::shot(const QString& file)

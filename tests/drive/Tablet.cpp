@@ -8,7 +8,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
@@ -19,12 +18,14 @@ constexpr auto waitLimit = 20s;
 // Long enough for a healthy start-up; a silent server must not hold up every line.
 constexpr auto busyLimit = 2s;
 
-// Blocks until there is an event, or for a moment.
-void awaitEvent()
+// Blocks until there is an event, or for a moment, and returns how long that took.
+Duration awaitEvent()
 {
+    const auto start = std::chrono::steady_clock::now();
     QTimer limit;
     limit.start(1ms);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return duration_cast<Duration>(std::chrono::steady_clock::now() - start);
 }
 
 } // namespace
@@ -41,6 +42,7 @@ Tablet::Tablet()
 Tablet::Tablet(const QString& configFile)
     : settings(Settings::load(configFile))
     , m_realLauncher(settings)
+    , m_realInfo(std::in_place)
 {
     if (!settings.Nmea.isEmpty())
         m_realLocation.emplace(settings.Nmea);
@@ -87,9 +89,11 @@ void Tablet::prepareLaunch()
 {
     end();
     m_closing = m_ended = false;
+    m_lag = {};
     Launcher& chosen = m_realLauncher ? static_cast<Launcher&>(*m_realLauncher) : launcher;
     Location& sensor = m_realLocation ? static_cast<Location&>(*m_realLocation) : location;
-    m_platform.reset(new Platform{settings, clock, chosen, sensor, vibrator, camera, deviceInfo});
+    const DeviceInfo& info = m_realInfo ? static_cast<DeviceInfo&>(*m_realInfo) : deviceInfo;
+    m_platform.reset(new Platform{settings, clock, chosen, sensor, vibrator, camera, info});
     m_application = std::make_unique<Application>(*m_platform);
     QObject::connect(&root(), &MainController::closed, [this] { m_closing = true; });
 
@@ -165,8 +169,10 @@ void Tablet::settle()
                 clock.advance(*clock.nextDue() - clock.elapsed());
         } else if (root().Loading->isRunning() && (wasWorking || isWorkingOutside())
                    && !patience.hasExpired()) {
-            awaitEvent();
+            m_lag += awaitEvent();
         } else {
+            if (!isWorkingOutside())
+                m_lag = {};
             drawFrame();
             break;
         }
@@ -181,22 +187,50 @@ void Tablet::drawFrame()
     QCoreApplication::sendEvent(&m_application->window(), &request);
 }
 
+void Tablet::keepPace(Duration most)
+{
+    m_lag += awaitEvent();
+    const Duration span = std::min(m_lag, most);
+    m_lag -= span;
+    clock.advance(span);
+    processEvents();
+}
+
 void Tablet::pass(Duration span)
 {
     const Duration end = clock.elapsed() + span;
-    for (auto due = clock.nextDue(); due && *due <= end; due = clock.nextDue()) {
-        clock.advance(*due - clock.elapsed());
-        processEvents();
+    const QDeadlineTimer limit(waitLimit);
+    while (clock.elapsed() < end) {
+        if (isWorkingOutside() && !limit.hasExpired()) {
+            keepPace(end - clock.elapsed());
+        } else {
+            // First what a thread reported as it ended, which may start more work or stop a timer.
+            processEvents();
+            if (!isWorkingOutside() || limit.hasExpired())
+                clock.advance(std::min(clock.nextDue().value_or(end), end) - clock.elapsed());
+        }
     }
-    clock.advance(end - clock.elapsed());
     settle();
+}
+
+void Tablet::idle()
+{
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    processEvents();
+    if (m_application && !root().steps.isHeld())
+        settle();
+}
+
+void Tablet::finishOutsideWork()
+{
+    const QDeadlineTimer patience(busyLimit);
+    while (isWorkingOutside() && !patience.hasExpired())
+        awaitEvent();
 }
 
 void Tablet::waitUntil(const QString& what, const std::function<bool()>& condition)
 {
     const QDeadlineTimer limit(waitLimit);
-    QElapsedTimer pace;
-    pace.start();
     while (!condition()) {
         if (limit.hasExpired()) {
             const QString where =
@@ -205,9 +239,7 @@ void Tablet::waitUntil(const QString& what, const std::function<bool()>& conditi
                     : QString();
             throw Failure("waited in vain for " + what + where);
         }
-        awaitEvent();
-        clock.advance(std::chrono::milliseconds(pace.restart()));
-        processEvents();
+        keepPace(waitLimit);
     }
     settle();
 }

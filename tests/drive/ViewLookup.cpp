@@ -1,6 +1,7 @@
 #include "drive/ViewLookup.h"
 
 #include "core/MainController.h"
+#include "drive/RootFields.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -75,6 +76,8 @@ QString value(MainController& root, const QString& path)
                 value = inner->property(property);
         }
     }
+    if (!value.isValid())
+        value = rootFields(root).value(path);
     if (!value.isValid())
         throw Failure(path + " has no value");
     return value.toString();

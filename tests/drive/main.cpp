@@ -5,17 +5,31 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 
 #include <fstream>
 #include <iostream>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
+
+/// The application lives on while the next line of standard input is yet to come.
+bool readLine(Tablet& tablet, std::istream& input, std::string& line)
+{
+    if (&input == &std::cin && input.rdbuf()->in_avail() <= 0) {
+        const QSocketNotifier wakeUp(STDIN_FILENO, QSocketNotifier::Read);
+        for (pollfd request{STDIN_FILENO, POLLIN, 0}; ::poll(&request, 1, 0) == 0;)
+            tablet.idle();
+    }
+    return bool(std::getline(input, line));
+}
 
 void runLines(Tablet& tablet, std::istream& input, const QDir& folder, bool printsTimes)
 {
     Script script(tablet, folder);
     std::string line;
-    for (int number = 1; std::getline(input, line); ++number) {
+    for (int number = 1; readLine(tablet, input, line); ++number) {
         const QString text = QString::fromStdString(line);
         QElapsedTimer wallClock;
         wallClock.start();
@@ -24,12 +38,15 @@ void runLines(Tablet& tablet, std::istream& input, const QDir& folder, bool prin
         if (printsTimes && !command.isEmpty() && !command.startsWith('#'))
             std::fprintf(stderr, "%d %.2f\n", number, double(wallClock.nsecsElapsed()) / 1e6);
     }
+    tablet.finishOutsideWork();
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 try {
+    // Gives std::cin a buffer of its own, which can be asked whether a line is waiting.
+    std::ios::sync_with_stdio(false);
     offscreen::prepare();
     const QGuiApplication qt(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

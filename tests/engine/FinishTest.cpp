@@ -160,7 +160,7 @@ TEST_F(Finishing, AModuleThatNeverEndsHoldsUpNeitherThePageNorTheFinish)
            expect Loading Stop
            menu NEXT)");
     finish();
-    pass(120s);
+    clock.advance(120s);
     run("wait dialog PDFFailed");
 }
 
