@@ -280,3 +280,11 @@ TEST(PageCommands, AFailureEndsTheRunAndKeepsWhatWasWritten)
     EXPECT_EQ(run.group(), "12-");
     EXPECT_TRUE(run.position.Chapters.isEmpty());
 }
+
+TEST(PageCommands, AKeyThatKeepsDoublingFailsBeforeMemoryRunsOut)
+{
+    const Command doubling{"SETSENX", "", "", "", "h", "", "R", "|h:R||h:R|"};
+    const Leaving run(QList<Command>(24, doubling));
+    EXPECT_TRUE(run.failed);
+    EXPECT_EQ(run.document.GetValue("h", "R").size(), 1 << 19);
+}

@@ -1,7 +1,11 @@
 #include "engine/commands/References.h"
 
+#include "platform/Failure.h"
+
 namespace references {
 namespace {
+
+constexpr qsizetype longestText = 1'000'000;
 
 /// The bars pair up in the text as given, but each pair is replaced at its first occurrence in the
 /// text as filled so far, which may lie in a value inserted before.
@@ -45,6 +49,9 @@ QString operand(const QString& text, const ProtocolDocument& document)
 
 QString replaceFirst(QString text, const QString& find, const QString& replacement)
 {
+    // A command that fills a key with itself twice doubles it each time its page is left.
+    if (text.size() + replacement.size() > longestText)
+        throw Failure("a command's text grows too long");
     const qsizetype at = text.indexOf(find);
     return at < 0 ? text : text.replace(at, find.size(), replacement);
 }

@@ -18,7 +18,7 @@ QString value(const QString& reference, const ProtocolDocument& document);
 /// A text with exactly one colon is a reference; any other stands for itself.
 QString operand(const QString& text, const ProtocolDocument& document);
 
-/// `text` with only the first `find` replaced.
+/// `text` with only the first `find` replaced. Throws a Failure beyond a million characters.
 QString replaceFirst(QString text, const QString& find, const QString& replacement);
 QString replaceLast(QString text, const QString& find, const QString& replacement);
 
