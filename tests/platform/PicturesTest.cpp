@@ -15,3 +15,11 @@ TEST(Pictures, APhotoComesUprightWithinItsBoundAndIsNeverEnlarged)
     EXPECT_THROW(pictures::decode("no picture", {100, 100}), Failure);
     EXPECT_THROW(pictures::load("missing.jpg", {100, 100}), Failure);
 }
+
+TEST(Pictures, TheBoundHoldsWhateverTheHeaderSays)
+{
+    // One pixel on a canvas of 1 x 16385.
+    const QByteArray gif = QByteArray::fromHex(
+        "474946383961 0100 0140 800000 000000ffffff 2c000000000100010000 0202440100 3b");
+    EXPECT_EQ(pictures::decode(gif, {48, 32}).image.size(), QSize(1, 32));
+}

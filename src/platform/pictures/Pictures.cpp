@@ -36,6 +36,10 @@ Picture read(QImageReader& reader, QSize bound)
     const QImage image = reader.read();
     if (image.isNull())
         fail(reader);
+    // A header may give no size, or another than the picture turns out to have.
+    const QSize size = fitted(image.size(), bound);
+    if (stored.isEmpty() || size != image.size())
+        return {image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), image.size()};
     return {image, turn(reader, stored)};
 }
 
