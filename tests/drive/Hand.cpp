@@ -31,6 +31,16 @@ void Hand::touch(const View& view, Duration held)
     up();
 }
 
+void Hand::tapAt(QPointF point, int count)
+{
+    down(point);
+    while (--count > 0) {
+        sendTouch(m_tablet.app().window(), QEventPoint::Released, m_point);
+        down(point);
+    }
+    up();
+}
+
 void Hand::drag(const QList<QPointF>& points)
 {
     const auto inWindow = [this](QPointF point) {

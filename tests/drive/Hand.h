@@ -15,6 +15,8 @@ public:
     explicit Hand(Tablet& tablet);
 
     void touch(const View& view, Duration held = {});
+    /// Taps a point of the window, with no pause between the taps.
+    void tapAt(QPointF point, int count);
     /// Through points of the design, one for each frame of the application's time.
     void drag(const QList<QPointF>& points);
     void type(const QString& text);

@@ -24,6 +24,12 @@ QQuickItem* findItem(QQuickItem* item, Condition condition)
     return nullptr;
 }
 
+// A text accepts the mouse for the sake of its links, and lets every other touch through.
+bool takesTouches(const QQuickItem& item)
+{
+    return item.acceptedMouseButtons() != Qt::NoButton && !item.inherits("QQuickText");
+}
+
 // What a finger at `point` meets first: `target`, or another item that takes touches.
 const QQuickItem* firstMet(const QQuickItem* item, QPointF point, const QQuickItem* target)
 {
@@ -38,10 +44,7 @@ const QQuickItem* firstMet(const QQuickItem* item, QPointF point, const QQuickIt
         if (const QQuickItem* met = firstMet(*child, point, target))
             return met;
     }
-    // A text accepts the mouse for the sake of its links, and lets every other touch through.
-    const bool takesTouches =
-        item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickText");
-    return inside && takesTouches ? item : nullptr;
+    return inside && takesTouches(*item) ? item : nullptr;
 }
 
 } // namespace
@@ -96,6 +99,21 @@ QPointF touchPoint(const QQuickView& window, const View& view)
     if (firstMet(window.rootObject(), middle, item) != item)
         throw Failure("the view is covered or scrolled out of sight");
     return middle;
+}
+
+QList<QQuickItem*> touchables(const QQuickView& window)
+{
+    QList<QQuickItem*> items;
+    findItem(window.rootObject(), [&](QQuickItem& item) {
+        if (takesTouches(item) && !item.size().isEmpty()) {
+            const QPointF middle = item.mapToScene(item.boundingRect().center());
+            if (QRectF({}, window.size()).contains(middle)
+                && firstMet(window.rootObject(), middle, &item) == &item)
+                items += &item;
+        }
+        return false;
+    });
+    return items;
 }
 
 QPointF fromDesign(const QQuickView& window, QPointF point)

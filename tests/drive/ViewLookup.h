@@ -4,6 +4,7 @@
 #include <QString>
 
 class MainController;
+class QQuickItem;
 class QQuickView;
 class View;
 
@@ -17,6 +18,9 @@ QString value(MainController& root, const QString& path);
 
 /// The middle of the view in the window. Fails if a finger could not reach it there.
 QPointF touchPoint(const QQuickView& window, const View& view);
+
+/// The items that take touches and whose middle a finger can reach.
+QList<QQuickItem*> touchables(const QQuickView& window);
 
 /// Where a point of the design lies in the window.
 QPointF fromDesign(const QQuickView& window, QPointF point);

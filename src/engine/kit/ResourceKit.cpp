@@ -15,9 +15,13 @@ constexpr qint64 maxKitBytes = 256 << 20;
 
 ResourceKit ResourceKit::load(const QString& path, QByteArrayView publicKey)
 {
+    return unpack(signedModule::payload(files::read(path), publicKey));
+}
+
+ResourceKit ResourceKit::unpack(const QByteArray& payload)
+{
     static const QStringList extensions{"png", "jpg", "jpeg", "svg", "gif", "webp"};
-    const archive::Contents contents =
-        archive::unpack(signedModule::payload(files::read(path), publicKey), maxKitBytes);
+    const archive::Contents contents = archive::unpack(payload, maxKitBytes);
 
     ResourceKit kit;
     for (const auto& [name, bytes] : contents.asKeyValueRange()) {

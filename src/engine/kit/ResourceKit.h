@@ -14,6 +14,8 @@ public:
     /// Reads a signed ZIP archive. Throws a Failure if the signature is not the key owner's, or
     /// the archive is damaged or unpacks to more than a tablet can hold.
     static ResourceKit load(const QString& path, QByteArrayView publicKey);
+    /// The same for an archive whose signature has been checked.
+    static ResourceKit unpack(const QByteArray& payload);
 
     /// The still picture of that name, or the first frame of the clip, on white and no larger than
     /// `bound`. Nothing if the kit lacks it or it is no picture.
