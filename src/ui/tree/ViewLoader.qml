@@ -14,6 +14,6 @@ Loader {
 
     onContentChanged: {
         setSource("")
-        Qt.callLater(load)
+        Qt.callLater(load) // qmllint disable type
     }
 }
