@@ -4,9 +4,28 @@
 #include "pages/PageHost.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QStyleHints>
+#include <QTimer>
+
+namespace {
+
+// One file at each turn of the event loop, in the start-up's pauses. The components stay, which
+// keeps their types in the engine's cache. Not asynchronously: Qt 6.4 hangs if the engine ends
+// meanwhile.
+void preload(QQmlEngine* engine, QList<QUrl> files)
+{
+    if (files.isEmpty())
+        return;
+    QTimer::singleShot(0, engine, [engine, files] {
+        new QQmlComponent(engine, files.first(), engine);
+        preload(engine, files.sliced(1));
+    });
+}
+
+} // namespace
 
 MainWindow::MainWindow(MainController& root, PageHost& pages)
     : m_root(root)
@@ -26,6 +45,8 @@ MainWindow::MainWindow(MainController& root, PageHost& pages)
     setSource(QUrl("qrc:/Quartello/App/Stage.qml"));
     if (status() != Ready)
         throw Failure("the window's QML does not load");
+    // The first page of a family should come as quickly as the second.
+    preload(engine(), View::allItemUrls());
 
     const QInputMethod* input = QGuiApplication::inputMethod();
     connect(input, &QInputMethod::keyboardRectangleChanged, this,

@@ -47,6 +47,11 @@ QUrl View::itemUrl() const
     return {};
 }
 
+QList<QUrl> View::allItemUrls()
+{
+    return itemsByClass().values();
+}
+
 View* View::member(const QString& name) const
 {
     for (View* child : findChildren<View*>(Qt::FindDirectChildrenOnly)) {

@@ -31,6 +31,7 @@ public:
 
     /// The QML file that draws this view: FooItem.qml for the class Foo or its nearest base.
     QUrl itemUrl() const;
+    static QList<QUrl> allItemUrls();
 
     virtual View* member(const QString& name) const;
 
