@@ -22,6 +22,8 @@ const shownRows = (page, count, keyOf = n => "Desc" + n) =>
     upTo(count).filter(n => page[keyOf(n)] !== "");
 
 const joined = (texts, separator) => texts.filter(Boolean).join(separator);
+/** What was entered as a remark: a template's prompt that nobody touched is none. */
+const remarkOf = text => (/^\(Bemerkung(en)?\)$/.test(text) ? "" : text);
 const isSet = flag => flag === "true" || flag === "1";
 const yesOrNo = ticked => (ticked ? "Ja" : "Nein");
 
@@ -60,10 +62,13 @@ function entityText(entity, name) {
 
 /** The words of a text that the tablet shows as HTML, with its paragraphs and lists. */
 function plain(html) {
+    // Line ends count where no paragraphs are marked.
     return (html || "")
+        .replace(/\n/g, /<(br|p|div|tr|ul|ol|li|h\d)\b/i.test(html) ? " " : "<br>")
         .replace(/\s+/g, " ")
         .replace(/<li\b[^>]*>/gi, "\n• ")
         .replace(/<br\b[^>]*>|<\/?(p|div|h\d|ul|ol|tr)\b[^>]*>/gi, "\n")
+        .replace(/<\/t[dh]>/gi, " ")
         .replace(/<\/?[a-z][^>]*>/gi, "")
         .replace(/ *\n\s*/g, "\n")
         .replace(/&(#?\w+);/g, entityText)

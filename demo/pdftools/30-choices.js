@@ -1,11 +1,11 @@
 // Pages that answer one question by an option, by check boxes, or by both.
 
-/** One row for each check box, ticked or not. */
-function checkRows(sheet, page, count, keyOf = n => "Desc" + n, read = text => text) {
-    for (const n of shownRows(page, count, keyOf)) {
+/** One row for each check box that has a text or a tick. */
+function checkRows(sheet, page, count, read = text => text) {
+    for (const n of upTo(count)) {
         const ticked = page[`CB${n}Value`] === "true";
-        if (page[keyOf(n)] || ticked) {
-            sheet.row([run(read(page[keyOf(n)])), note(page["SubDesc" + n])],
+        if (page["Desc" + n] || ticked) {
+            sheet.row([run(read(page["Desc" + n]) || "Feld " + n), note(page["SubDesc" + n])],
                       [run(yesOrNo(ticked), ticked ? fonts.answer : fonts.text)]);
         }
     }
@@ -25,7 +25,7 @@ family({
 family({
     2: { rows: 6 }, 33: { rows: 8 }, 35: { rows: 6 }, 51: { rows: 14 }, 52: { rows: 14 }, 95: { rows: 6 },
     15: { rows: 3, read: plain }, 79: { rows: 2, read: plain },
-}, (sheet, page, { rows, read }) => checkRows(sheet, page, rows, undefined, read));
+}, (sheet, page, { rows, read }) => checkRows(sheet, page, rows, read));
 
 family({ 16: { options: 2 }, 17: { options: 3 }, 23: { options: 3, checks: 5 } }, (sheet, page, shape) => {
     checkRows(sheet, page, shape.checks);

@@ -30,7 +30,7 @@ family({
         const remark = page[`TXT${n}Value`] && joined([page[`LabelTXT${n}Value`], page[`TXT${n}Value`]], ": ");
         sheet.row(gridQuestion(page, n), [answer(joined([choice].concat(ticks), ", ")), run(remark)]);
     }
-    sheet.optionalField("Bemerkung", page.TXTValue);
+    sheet.optionalField("Bemerkung", remarkOf(page.TXTValue));
 });
 
 // Every row has options of its own.

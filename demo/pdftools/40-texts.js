@@ -41,7 +41,7 @@ family({
     if (asks)
         sheet.field(plain(page.Desc) || "Zusendung", chosen(page.RBValue, ["per E-Mail", "per Post"]));
     for (const n of shownRows(page, rows))
-        sheet.row([run(page["Desc" + n])], [answer(yesOrNo(page[`CB${n}Value`] === "true")), run(page["TXT" + n])]);
+        sheet.row([run(page["Desc" + n])], [answer(yesOrNo(page[`CB${n}Value`] === "true")), run(remarkOf(page["TXT" + n]))]);
 });
 
 family({ 118: {} }, (sheet, page) => sheet.field("Vorgelegtes Dokument", page.URL));

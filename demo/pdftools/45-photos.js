@@ -63,8 +63,9 @@ function amountPanel(sheet, page) {
     for (const n of upTo(2)) {
         const amount = page[`Betrag${n}TXT`];
         sheet.optionalField("Bemerkung", page["TXT" + n]);
+        // The tablet does not check these amounts: what is no number is printed as it stands.
         if (amount || page[`Desc${n}TXT`])
-            sheet.field(page[`Desc${n}TXT`] || "Betrag", amount && euros(number(amount)));
+            sheet.field(page[`Desc${n}TXT`] || "Betrag", number(amount) ? euros(number(amount)) : amount);
     }
     photos(sheet, page, upTo(2));
 }

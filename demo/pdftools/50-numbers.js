@@ -26,7 +26,7 @@ family({ 25: { format: euros }, 106: { format: euros, counted: true }, 125: { fo
 
 family({ 22: { rows: 5 }, 63: { rows: 3, read: plain } }, (sheet, page, { rows, read = text => text }) => {
     for (const n of shownRows(page, rows))
-        sheet.row([run(read(page["Desc" + n]))], [answer(page[`Step${n}Value`]), run(page["TXT" + n])]);
+        sheet.row([run(read(page["Desc" + n]))], [answer(page[`Step${n}Value`]), run(remarkOf(page["TXT" + n]))]);
 });
 
 family({ 20: {} }, (sheet, page) => {

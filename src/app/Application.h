@@ -11,8 +11,8 @@ class Steps;
 class Application
 {
 public:
-    /// Tells Qt the application's name and version, on which the default folders depend.
-    static void describe();
+    /// Call it before anything else: the default folders and the script engines depend on it.
+    static void configureQt();
 
     explicit Application(Platform& platform);
     ~Application();

@@ -110,6 +110,8 @@ std::vector<StepMachine::Step> Steps::table()
 void Steps::fillPage()
 {
     m_root.steps.jumpAndRun("PageReady");
+    if (!m_root.PTY && m_root.protocol.PageTyp != 0)
+        trace(Failure(QString("FEHLER! There is no page type %1").arg(m_root.protocol.PageTyp)));
     binding::fillPage(m_root.PTY, m_root.protocol.PS);
 }
 

@@ -31,7 +31,7 @@ Settings settingsFromCommandLine()
 int main(int argc, char* argv[])
 try {
     const QGuiApplication qt(argc, argv);
-    Application::describe();
+    Application::configureQt();
 
     const Settings settings = settingsFromCommandLine();
     SystemClock clock;

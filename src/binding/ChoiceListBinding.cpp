@@ -34,12 +34,15 @@ void fill(ChoiceListPage& page, const Element& PS)
 
 void readBack(const ChoiceListPage& page, Element& PS)
 {
+    const auto storeOwnText = [&] { PS.set("Desc1", page.list->rows.first()->field->text()); };
+    if (page.type.ownTextFirst)
+        storeOwnText();
     if (!page.list->isRadio())
         storeTicks(PS, *page.list);
     if (page.RBGroup())
         PS.set("RBValue", QString::number(page.RBGroupValue()));
-    if (page.type.ownFirstRow)
-        PS.set("Desc1", page.list->rows.first()->field->text());
+    if (page.type.ownFirstRow && !page.type.ownTextFirst)
+        storeOwnText();
 }
 
 } // namespace binding

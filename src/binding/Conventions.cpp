@@ -33,10 +33,12 @@ void restorePhoto(const Element& PS, FotoCam& box)
     box.SetBild(PS.text(box.name()), PS.text(box.name().replace("Foto", "Overlay")));
 }
 
-void storePhoto(Element& PS, const FotoCam& box)
+void storePhotos(Element& PS, const QList<FotoCam*>& boxes)
 {
-    PS.set(box.name(), box.FilePicture());
-    PS.set(box.name().replace("Foto", "Overlay"), box.Overlay());
+    for (const FotoCam* box : boxes)
+        PS.set(box->name(), box->FilePicture());
+    for (const FotoCam* box : boxes)
+        PS.set(box->name().replace("Foto", "Overlay"), box->Overlay());
 }
 
 void TextFieldAuswahl(const Element& PS, const QString& suffix, FlowBox& button)

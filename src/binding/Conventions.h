@@ -25,7 +25,7 @@ void storeTick(Element& PS, const QString& key, const Choice& box);
 
 /// A photo is the keys "Foto" and "Overlay", both with the ending of the box's name.
 void restorePhoto(const Element& PS, FotoCam& box);
-void storePhoto(Element& PS, const FotoCam& box);
+void storePhotos(Element& PS, const QList<FotoCam*>& boxes);
 
 /// Gives the button the options of the key "AUSWAHL" + `suffix`; without any it stays hidden.
 void TextFieldAuswahl(const Element& PS, const QString& suffix, FlowBox& button);

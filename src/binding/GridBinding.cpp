@@ -21,11 +21,8 @@ void fillRow(GridRow& row, const Element& PS, const GridPage::Type& type, int n)
     row.question->setText(PS.text(key("Desc%1", n)));
     if (row.secondLine)
         row.secondLine->setText(PS.text(key("SubDesc%1", n)));
-    if (row.TXT) {
+    if (row.TXT)
         row.TXT->setText(PS.text(key("TXT%1Value", n)));
-        TextFieldAuswahl(PS, QString::number(n), *row.AUSWAHL);
-        TextFieldBGDYN(PS, n, *row.TXT);
-    }
     if (row.LabelTXT)
         row.LabelTXT->setText(PS.text(key("LabelTXT%1Value", n)));
     for (int m = 1; CheckBox * box : row.checks)
@@ -42,6 +39,10 @@ void fill(GridPage& page, const Element& PS)
     for (int n = 1; GridRow * row : page.rows) {
         if (showUnlessEmpty(PS, key("Desc%1", n), *row))
             fillRow(*row, PS, page.type, n);
+        if (row->TXT) {
+            TextFieldAuswahl(PS, QString::number(n), *row->AUSWAHL);
+            TextFieldBGDYN(PS, n, *row->TXT);
+        }
         ++n;
     }
     if (page.TXT1) {

@@ -22,7 +22,7 @@ void readBack(const MeterPage& page, Element& PS)
     PS.set("TXT1", page.TXT1->text());
     for (const NumberField* field : page.numberFields)
         PS.set(field->name(), field->text());
-    storePhoto(PS, *page.Foto);
+    storePhotos(PS, {page.Foto});
     if (page.type.options)
         PS.set("RBValue", QString::number(page.RB->RBGroupValue()));
 }

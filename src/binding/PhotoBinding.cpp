@@ -15,7 +15,19 @@ QList<TextField*> fieldsOf(const Page& page, QList<TextField*> fields = {})
 {
     fields += page.remark;
     for (const PhotoNote* note : page.notes)
-        fields += {note->TXT, note->DescTXT, note->BetragTXT};
+        fields += note->TXT;
+    fields.removeAll(nullptr);
+    return fields;
+}
+
+/// The amounts, and then their descriptions.
+QList<TextField*> amountFieldsOf(const PhotoQuestionPage& page)
+{
+    QList<TextField*> fields;
+    for (const PhotoNote* note : page.notes)
+        fields += note->BetragTXT;
+    for (const PhotoNote* note : page.notes)
+        fields += note->DescTXT;
     fields.removeAll(nullptr);
     return fields;
 }
@@ -35,12 +47,10 @@ void fillPhotosAndTexts(Page& page, const QList<TextField*>& fields, const Eleme
     }
 }
 
-void storePhotosAndTexts(const QList<FotoCam*>& boxes, const QList<TextField*>& fields, Element& PS)
+void storeTexts(Element& PS, const QList<TextField*>& fields)
 {
     for (const TextField* field : fields)
         PS.set(field->name(), field->text());
-    for (const FotoCam* box : boxes)
-        storePhoto(PS, *box);
 }
 
 void fillFollowUp(FollowUpRow& row, const Element& PS)
@@ -74,14 +84,15 @@ void fill(PhotoPage& page, const Element& PS)
 
 void readBack(const PhotoPage& page, Element& PS)
 {
-    storePhotosAndTexts(page.boxes, fieldsOf(page, page.meterFields), PS);
+    storeTexts(PS, fieldsOf(page, page.meterFields));
+    storePhotos(PS, page.boxes);
     if (page.RB)
         PS.set("RBValue", QString::number(page.RB->RBGroupValue()));
 }
 
 void fill(PhotoQuestionPage& page, const Element& PS)
 {
-    fillPhotosAndTexts(page, fieldsOf(page), PS);
+    fillPhotosAndTexts(page, fieldsOf(page, amountFieldsOf(page)), PS);
     if (page.LabelBilder)
         page.LabelBilder->setText(PS.text("LabelBilder"));
     for (int k = 1; Label * caption : page.captions)
@@ -96,8 +107,10 @@ void fill(PhotoQuestionPage& page, const Element& PS)
 
 void readBack(const PhotoQuestionPage& page, Element& PS)
 {
-    storePhotosAndTexts(page.boxes, fieldsOf(page), PS);
+    storeTexts(PS, fieldsOf(page));
+    storePhotos(PS, page.boxes);
     PS.set("RBValue", QString::number(page.Z1->RBGroupValue()));
+    storeTexts(PS, amountFieldsOf(page));
     if (page.Z2) {
         for (const CheckBox* box : page.Z2->checks)
             storeTick(PS, box->name() + "Value", *box);

@@ -98,7 +98,7 @@ void fill(MarkerPage& page, const Element& PS)
 void readBack(const MarkerPage& page, Element& PS)
 {
     if (page.Foto1)
-        storePhoto(PS, *page.Foto1);
+        storePhotos(PS, {page.Foto1});
     QStringList points;
     for (const HotSpot* marker : page.spots()) {
         if (marker->isVisible())

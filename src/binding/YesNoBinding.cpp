@@ -19,8 +19,7 @@ void readBack(const YesNoPage& page, Element& PS)
     PS.set("TXT", page.TXT->text());
     for (const FormField* field : page.names)
         PS.set(field->name(), field->text());
-    for (const FotoCam* box : page.photos)
-        storePhoto(PS, *box);
+    storePhotos(PS, page.photos);
     PS.set("RBValue", QString::number(page.RBGroupValue()));
 }
 

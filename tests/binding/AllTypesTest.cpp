@@ -1,6 +1,13 @@
 #include "binding/TypeCase.h"
+#include "engine/pdf/PdfModule.h"
+#include "pages/PageCatalogue.h"
+#include "signer/Signing.h"
 #include "support/PageStand.h"
+#include "support/PdfWorkshop.h"
 #include "support/Testing.h"
+#include "support/Tools.h"
+
+#include <set>
 
 namespace {
 
@@ -40,7 +47,52 @@ void check(PageStand& stand, const TypeCase& typeCase)
     EXPECT_EQ(QDebug::toString(stand.readBack()), QDebug::toString(written));
 }
 
+std::multiset<int> typesFrom(int first)
+{
+    std::multiset<int> types;
+    for (int typ = first; typ <= 144; ++typ)
+        types.insert(typ);
+    return types;
+}
+
+QString otherAnswer(const TypeCase::Key& key)
+{
+    if (key.name.startsWith("Foto"))
+        return "file:///anders.jpg";
+    if (key.value == "true" || key.value == "false")
+        return key.value == "true" ? "false" : "true";
+    return key.value == "1" ? "2" : "1";
+}
+
+/// The case as a page without photos, in which the key `changed` has another answer.
+QString pageXml(const TypeCase& typeCase, const QString& changed)
+{
+    QString xml = QString("<Typ>%1</Typ><Titel>Probeseite</Titel>").arg(typeCase.typ);
+    for (const TypeCase::Key& key : typeCase.keys) {
+        if (key.name == changed)
+            xml += QString("<%1>%2</%1>").arg(key.name, otherAnswer(key));
+        else if (!key.name.startsWith("Foto"))
+            xml += QString("<%1>%2</%1>").arg(key.name, key.value);
+    }
+    return "<Page>" + xml + "</Page>";
+}
+
 } // namespace
+
+TEST(AllTypes, AreNamedOnceByTheCatalogueAndOnceByTheCases)
+{
+    std::multiset<int> catalogued;
+    PageCatalogue::forEach([&]<class Family>() {
+        for (const auto& type : Family::types())
+            catalogued.insert(type.typ);
+    });
+    std::multiset<int> tested;
+    for (const TypeCase& typeCase : allCases())
+        tested.insert(typeCase.typ);
+
+    EXPECT_EQ(catalogued, typesFrom(1));
+    EXPECT_EQ(tested, typesFrom(0));
+}
 
 TEST(AllTypes, ShowTheirKeysAndWriteBackExactlyThoseTheyStore)
 {
@@ -50,4 +102,69 @@ TEST(AllTypes, ShowTheirKeysAndWriteBackExactlyThoseTheyStore)
         SCOPED_TRACE(testing::Message() << "type " << typeCase.typ);
         EXPECT_NO_THROW(check(stand, typeCase));
     }
+}
+
+TEST(AllTypes, AppendTheKeysThatAPageLacksInAFixedOrder)
+{
+    // "*" stands for keys in between.
+    const std::pair<int, QString> cases[] = {
+        {23, "CB1Value * CB5Value RBValue"},
+        {34, "RBValue Desc1"},
+        {35, "CB1Value * CB6Value Desc1"},
+        {51, "Desc1 CB1Value * CB14Value"},
+        {111, "RBG1Value RBG2Value CB1Value * CB3Value RB1G1Desc * RB5G1Desc CB1Desc * CB3Desc"},
+        {138, "TXT Vorname Nachname Foto Overlay RBValue"},
+        {144, "TXT Foto1 Foto2 Overlay1 Overlay2 RBValue"},
+        {32, "RBZ1Value CB1Z1Value CB2Z1Value CB3Z1Value RBZ2Value * CB3Z6Value"},
+        {41, "RB1Value * RB4Value TXTValue"},
+        {45, "RB1Value TXT1Value RB2Value * TXT4Value"},
+        {60, "CB1Value1 CB2Value1 CB1Value2 * CB2Value4"},
+        {21, "EmailTXT VornameTXT * WohnortTXT RBValue"},
+        {101, "VornameTXT * SWIFTTXT TXT1 CB1Value TXT2 * CB4Value"},
+        {96, "TXT1 TXT2 Foto1 Foto2 Overlay1 Overlay2"},
+        {120, "TXT1 TXT2 TXT3 Foto Overlay RBValue"},
+        {136, "TXT Foto1 Foto2 Foto3 Overlay1 * RBValue CB1Value CB2Value"},
+        {141, "TXT1 TXT2 Foto1 * Overlay2 RBValue Betrag1TXT Betrag2TXT Desc1TXT Desc2TXT"},
+    };
+    PageStand stand;
+    for (const auto& [typ, order] : cases) {
+        stand.show(typ, {});
+        stand.readBack();
+        QStringList keys;
+        for (const Element& key : stand.root().protocol.PS.children())
+            keys += key.node().name();
+        const QString written = keys.join(' ');
+        EXPECT_TRUE(written.contains(QRegularExpression::fromWildcard("Typ " + order))) << written;
+    }
+}
+
+// The document has well over a thousand pages, which also tries the script engine's stamina.
+TEST(AllTypes, ShowEveryStoredAnswerInTheDemoPdf)
+{
+    // Markings are no text, and the PDF leaves out a hidden photo and options that are not chosen.
+    const QRegularExpression unprinted(R"(Overlay|143 Foto4|(34|49) Desc1|(69|111) .*Desc)");
+    QString pages;
+    QStringList answers;
+    for (const TypeCase& typeCase : choiceCases() + gridCases() + photoCases() + textCases()) {
+        for (const TypeCase::Key& key : typeCase.keys) {
+            const QString answer = QString("%1 %2").arg(typeCase.typ).arg(key.name);
+            if (key.use == TypeCase::Key::Stored && !answer.contains(unprinted)) {
+                pages += pageXml(typeCase, {}) + pageXml(typeCase, key.name);
+                answers += answer;
+            }
+        }
+    }
+
+    PdfWorkshop workshop;
+    workshop.publish(signing::modulePayload(sourcePath("demo/pdftools")));
+    workshop.order.document = {("<Protokoll><Pages>" + pages + "</Pages></Protokoll>").toUtf8()};
+    pdfModule::run(workshop.order);
+    const QRegularExpression footer(R"(Wohnungsabnahme . Abnahme_17 Seite \d+ von \d+)");
+    const QStringList printed =
+        tools::pdfText(workshop.order.pdfFile).remove(footer).split("Probeseite").sliced(1);
+
+    ASSERT_EQ(printed.size(), 2 * answers.size());
+    ASSERT_FALSE(printed.last().contains("Abnahme_17")) << "footers would make pages differ";
+    for (qsizetype i = 0; i < answers.size(); ++i)
+        EXPECT_NE(printed[2 * i].simplified(), printed[2 * i + 1].simplified()) << answers[i];
 }

@@ -9,7 +9,9 @@ TEST(TextPages, PickListReplacesAppendsAndClears)
     stand.show(3, {{"TXT2Value", "Wand"}, {"AUSWAHL2", "feucht~~Bad"}, {"NOEDIT", "~11~3~"}});
     stand.run(R"(
         expect PTY.Z1.AUSWAHL.visible false
+        expect PTY.Z2.AUSWAHL.AuswahlTarget PTY.Z2.TXT
         tap PTY.Z2.AUSWAHL
+        expect AlertSystem.D.2.ButLabel Bad
         tap AlertSystem.AWRB2
         tap AlertSystem.D.0
         expect PTY.Z2.TXT Wand feucht
@@ -113,6 +115,9 @@ TEST(PersonPages, ChoiceTicksAndPromptsWorkByTouch)
                      {"CB2Value", "1"},
                      {"CB3Value", "true"}});
     stand.run(R"(
+        tap PTY.SWIFTTXT
+        key Tab
+        expect PTY.Z1.TXT (Bemerkung)
         tap PTY.Z1.TXT
         expect PTY.Z1.TXT
         tap PTY.Z2.TXT

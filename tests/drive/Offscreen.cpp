@@ -29,7 +29,7 @@ void offscreen::prepare()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     usualHandler = qInstallMessageHandler(noteMessage);
-    Application::describe();
+    Application::configureQt();
 }
 
 void offscreen::throwQmlWarnings()

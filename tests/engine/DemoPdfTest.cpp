@@ -86,6 +86,8 @@ TEST_F(DemoPdf, PrintsTheAnswersOfEveryFamilyInWords)
         {"Typ=70|Foto1=file:///lost.jpg", "Ein Foto dieser Seite konnte nicht gelesen werden."},
         {"Typ=141|Desc=Schaden?|Label2=Ja|RBValue=2|RBBilder=2|Desc1TXT=Tür|Betrag1TXT=80.5",
          "Schaden? Ja Tür 80,50 €"},
+        {"Typ=141|Label2=Ja|RBValue=2|RBBilder=2|Betrag1TXT=1.200.50", "Ja Betrag 1.200.50"},
+        {"Typ=35|Desc1=|CB1Value=true", "Feld 1 Ja"},
         {"Typ=106|Desc1=Schlüssel|Betrag1=617.25|Step1Value=2",
          "Position Anzahl Einzelpreis Betrag Schlüssel 2 617,25 € 1.234,50 € Summe 1.234,50 €"},
         {"Typ=125|Betrag1=0.1|Betrag2=0,2", "Position Wert 0,1 0,2 Summe 0,3"},
@@ -118,10 +120,11 @@ TEST_F(DemoPdf, KnowsEveryPageTypeAndLeavesOutWhatWasNotShown)
     pages += page("Typ=4|Show=false|Chapter=geheim|Titel=geheim|TXTValue=geheim");
     pages += page("Typ=130|Chapter=Schäden|RBValue=1|RBBilder=2|TXT=geheim");
     pages += page("Typ=3|Desc1=|TXT1Value=geheim");
+    pages += page("Typ=41|TXTValue=(Bemerkungen)") + page("Typ=26|TXT1=(Bemerkung)");
 
     const QString text = print(pages);
     EXPECT_EQ(text.count("ist unbekannt"), 1);
-    for (const char* word : {"geheim", "undefined", "NaN", "null", "false"})
+    for (const char* word : {"geheim", "(Bemerkung", "undefined", "NaN", "null", "false"})
         EXPECT_FALSE(text.contains(word)) << word;
 }
 

@@ -10,7 +10,8 @@ TEST(PageTypes, EveryPageOfTheDemoIsDrawnWithoutAComplaint)
     for (int typ = 1; typ <= 144; ++typ) {
         SCOPED_TRACE(testing::Message() << "type " << typ);
         stand.show(document.GetPage(QString("typ%1").arg(typ)));
-        if (stand.root().PTY && !shots.isEmpty())
+        ASSERT_EQ(stand.root().protocol.PageTyp, typ);
+        if (!shots.isEmpty())
             stand.run(QString("shot %1/%2.png").arg(shots).arg(typ, 3, 10, QChar('0')));
     }
 }

@@ -12,6 +12,7 @@ TEST(SimpleMarkup, KeepsEmphasisAndDropsWhatCouldLoad)
         {R"(<FONT face="x" SIZE="28" COLOR="#FF0000">r</FONT>)",
          R"(<font color="#ff0000" size="4">r</font>)"},
         {"T&uuml;r & 1 < 2", "Tür &amp; 1 &lt; 2"},
+        {"<div>a</div>\n<table><tr><td>1</td><td>2</td></tr></table>", "a<br>\n1 2 "},
         {"<Desc>eins\nzwei</Desc>", "eins<br>zwei"},
     };
     for (const auto& [html, shown] : cases)

@@ -6,7 +6,7 @@ std::span<const ChoiceListPage::Type> ChoiceListPage::types()
     using enum ChoiceRow::Text;
     // clang-format off
     static constexpr Type table[] = {
-        // typ  rows  widget  text      ownFirstRow  options  question
+        // typ  rows  widget  text      ownFirstRow  options  question  ownTextFirst
         {    1,    6, RB,     Plain,    false,       0,       false },
         {   50,   14, RB,     Plain,    false,       0,       false },
         {   34,    6, RB,     Plain,    true,        0,       false },
@@ -19,7 +19,7 @@ std::span<const ChoiceListPage::Type> ChoiceListPage::types()
         {   33,    8, CB,     Plain,    false,       0,       false },
         {   52,   14, CB,     Plain,    false,       0,       false },
         {   35,    6, CB,     Plain,    true,        0,       false },
-        {   51,   14, CB,     Plain,    true,        0,       false },
+        {   51,   14, CB,     Plain,    true,        0,       false,    true },
         {   95,    6, CB,     TwoLines, false,       0,       false },
         {   15,    3, CB,     Must,     false,       0,       false },
         {   79,    2, CB,     Must,     false,       0,       false },

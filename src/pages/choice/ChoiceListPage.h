@@ -21,9 +21,10 @@ public:
         int rows;
         ChoiceRow::Widget widget;
         ChoiceRow::Text text;
-        bool ownFirstRow; ///< The user gives row 1 its text.
-        int options;      ///< Beside the rows, as members of the page.
-        bool question;    ///< It heads the options, and the first of them is preselected.
+        bool ownFirstRow;  ///< The user gives row 1 its text.
+        int options;       ///< Beside the rows, as members of the page.
+        bool question;     ///< It heads the options, and the first of them is preselected.
+        bool ownTextFirst; ///< The text of row 1 is written before the answers, not after.
     };
     static std::span<const Type> types();
 

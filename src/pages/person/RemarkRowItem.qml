@@ -39,5 +39,7 @@ Card {
         anchors.verticalCenter: parent.verticalCenter
         width: 300
         caption: "Bemerkung"
+        // The next-field key stays among the person's fields: passing through would wipe the prompt.
+        input.activeFocusOnTab: false
     }
 }

@@ -14,7 +14,7 @@ OverlayEditor::OverlayEditor(DialogLayer* layer, Variant variant)
     connect(BNew, &Button::clicked, SignBG, &DrawingArea::NewSign);
     listen(ButDel, &Button::clicked, this, [this] { finish({}, "DEL"); });
     listen(ButSave, &Button::clicked, this, [this, variant] {
-        const QString overlay = SignBG->Signature();
+        const QString overlay = Signature();
         finish(overlay, variant == Variant::Resource && overlay.isEmpty() ? "DEL" : "SAVE");
     });
 }

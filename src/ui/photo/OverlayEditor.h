@@ -21,6 +21,7 @@ class OverlayEditor : public Dialog
     Q_PROPERTY(Button* ButSave MEMBER ButSave CONSTANT)
     Q_PROPERTY(Button* ButDel MEMBER ButDel CONSTANT)
     Q_PROPERTY(int ColSel MEMBER m_colSel NOTIFY ColSelChanged)
+    Q_PROPERTY(QString Signature READ Signature)
 
 public:
     /// "DEL" drops a photo. A resource picture stays, and saving it without markings is "DEL" too.
@@ -37,6 +38,8 @@ public:
     Button* const ButSave = add<Button>("ButSave", "Speichern", Button::Primary);
     Button* const ButDel;
 
+    /// The overlay as it stands.
+    QString Signature() const { return SignBG->Signature(); }
     /// `thumbnail` is shown until the file is decoded.
     void SetBild2(const QString& path, const QString& Ov, const QImage& thumbnail);
     void SetResBild(const QImage& picture, const QString& Ov);

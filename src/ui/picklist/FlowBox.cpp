@@ -5,7 +5,7 @@
 
 FlowBox::FlowBox(View* parent, const QString& name, TextField* target)
     : View(parent, name)
-    , AuswahlTarget(target)
+    , m_target(target)
 {
     setVisible(false);
     connect(But, &Button::clicked, this, &FlowBox::OpenListe);
@@ -18,6 +18,15 @@ void FlowBox::setAuswahlDaten(const QString& options)
     setVisible(!options.isEmpty());
 }
 
+QString FlowBox::AuswahlTarget() const
+{
+    QStringList path;
+    for (const QObject* view = m_target; view && !view->inherits("PageView"); view = view->parent())
+        path.prepend(view->objectName());
+    path.removeAll(QString());
+    return "PTY." + path.join('.');
+}
+
 void FlowBox::OpenListe()
 {
     auto& list = MyRoot().dialogs().open<PickList>(m_auswahlDaten);
@@ -26,5 +35,5 @@ void FlowBox::OpenListe()
 
 void FlowBox::SelectListe(const QString& answer)
 {
-    AuswahlTarget->setText(PickList::applied(answer, AuswahlTarget->text()));
+    m_target->setText(PickList::applied(answer, m_target->text()));
 }

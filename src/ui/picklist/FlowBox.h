@@ -11,15 +11,17 @@ class FlowBox : public View
     QML_UNCREATABLE("")
     Q_PROPERTY(Button* But MEMBER But CONSTANT)
     Q_PROPERTY(QString AuswahlDaten MEMBER m_auswahlDaten NOTIFY AuswahlDatenChanged)
+    Q_PROPERTY(QString AuswahlTarget READ AuswahlTarget CONSTANT)
 
 public:
     FlowBox(View* parent, const QString& name, TextField* target);
 
     Button* const But = add<Button>("But");
-    TextField* const AuswahlTarget;
 
     /// The options, joined by "~".
     void setAuswahlDaten(const QString& options);
+    /// The member path of the field, such as "PTY.Z2.TXT".
+    QString AuswahlTarget() const;
 
 signals:
     void AuswahlDatenChanged();
@@ -28,5 +30,6 @@ private:
     void OpenListe();
     void SelectListe(const QString& answer);
 
+    TextField* const m_target;
     QString m_auswahlDaten;
 };

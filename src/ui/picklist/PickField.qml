@@ -8,7 +8,6 @@ Item {
     required property TextField field
     required property FlowBox pickList
     property alias caption: fieldItem.caption
-    property alias wraps: fieldItem.wraps
 
     visible: field.visible
     implicitHeight: fieldItem.implicitHeight

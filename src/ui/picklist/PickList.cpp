@@ -1,5 +1,7 @@
 #include "ui/picklist/PickList.h"
 
+#include "ui/widgets/Label.h"
+
 namespace {
 
 const QString afterBlank = "SsS";
@@ -10,10 +12,12 @@ const QString clearField = "XxX";
 
 PickList::PickList(DialogLayer* layer, const QString& AuswahlDaten)
     : Dialog(layer, "AuswahlBut", {.stopsLoading = false})
+    , AuswahlDaten(AuswahlDaten)
 {
     const QStringList Daten = AuswahlDaten.isEmpty() ? QStringList() : AuswahlDaten.split('~');
     for (const QString& option : Daten) {
         m_options.append(new Button(D, QString::number(m_options.size()), option));
+        (new Label(m_options.last(), "ButLabel"))->setText(option);
         connect(m_options.last(), &Button::clicked, this, [this, option] {
             const QString prefixes[] = {{}, afterBlank, afterComma};
             answerAndClose(prefixes[AWRBGroupValue() - 1] + option);

@@ -15,12 +15,14 @@ class PickList : public Dialog
     Q_PROPERTY(QVariantList modeAreas MEMBER m_modeAreas CONSTANT)
     Q_PROPERTY(Button* AWBut1 MEMBER AWBut1 CONSTANT)
     Q_PROPERTY(Button* ButAuswahlCancel MEMBER ButAuswahlCancel CONSTANT)
+    Q_PROPERTY(QString AuswahlDaten MEMBER AuswahlDaten CONSTANT)
     Q_PROPERTY(int AWRBGroupValue READ AWRBGroupValue NOTIFY AWRBGroupValueChanged)
 
 public:
-    /// `AuswahlDaten` is the options joined by "~".
     PickList(DialogLayer* layer, const QString& AuswahlDaten);
 
+    /// The options, joined by "~".
+    const QString AuswahlDaten;
     /// Holds the option buttons, which are named by their index.
     View* const D = add<View>("D");
     Button* const AWBut1 = add<Button>("AWBut1", "Feld leeren");

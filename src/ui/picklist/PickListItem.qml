@@ -11,7 +11,7 @@ DialogCard {
     title: "Text auswählen"
     icon: "playlist_add"
     cardWidth: 700
-    spacing: Theme.smallGap
+    spacing: Theme.smallGap / 2
     footer: [
         Row {
             Repeater {

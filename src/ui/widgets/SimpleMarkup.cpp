@@ -6,6 +6,7 @@
 namespace {
 
 const QStringList blockTags{"br", "p", "ul", "ol", "li", "h1", "h2", "h3", "h4", "h5", "h6"};
+const QStringList lineTags{"div", "tr"};
 const QStringList inlineTags{"b", "strong", "i", "u"};
 
 // Templates give sizes as HTML's steps 1 to 7, or in pixels. Step 3 is the normal text.
@@ -32,6 +33,11 @@ QString keptTag(bool closing, const QString& name, const QString& attributes)
 {
     if (name == "font")
         return closing ? "</font>" : fontTag(attributes);
+    // What is drawn as neither a box nor a table must still keep its words apart.
+    if (name == "td" || name == "th")
+        return closing ? " " : "";
+    if (lineTags.contains(name))
+        return closing ? "<br>" : "";
     const QString kept = name == "em" ? "i" : name;
     if (!blockTags.contains(kept) && !inlineTags.contains(kept))
         return {};
@@ -62,15 +68,17 @@ QString simpleMarkup(const QString& html)
     bool hasBlocks = false;
     for (const auto& match : tag.globalMatch(html)) {
         const QString name = match.captured(2).toLower();
-        hasBlocks = hasBlocks || blockTags.contains(name);
+        hasBlocks = hasBlocks || blockTags.contains(name) || lineTags.contains(name);
         result += escapedText(html.sliced(position, match.capturedStart() - position));
         result += keptTag(match.capturedLength(1) > 0, name, match.captured(3).toLower());
         position = match.capturedEnd();
     }
     result = (result + escapedText(html.sliced(position))).trimmed();
-    // Styled text would put an empty line before the first paragraph.
+    // Styled text would put an empty line before the first paragraph and after the last line.
     if (result.startsWith("<p>"))
         result.remove(0, 3);
+    if (result.endsWith("<br>"))
+        result.chop(4);
     // An author who marks no paragraphs means the line ends.
     return hasBlocks ? result : result.replace('\n', "<br>");
 }

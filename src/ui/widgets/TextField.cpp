@@ -58,5 +58,4 @@ int TextField::inputHints() const
 void TextField::edit(const QString& text)
 {
     setText(text);
-    emit edited();
 }

@@ -48,8 +48,6 @@ signals:
     void composingChanged();
     void readOnlyChanged();
     void focusedChanged();
-    /// After a change by the user, not after setText().
-    void edited();
     /// The Enter key.
     void accepted();
 

@@ -42,10 +42,9 @@ QList<TypeCase> photoCases()
     const Keys amountPanel = twoNotes
                              + numbered(2, {{"Desc#TXT", "Bilder.Desc#TXT", Stored},
                                             {"Betrag#TXT", "Bilder.Betrag#TXT", Stored}});
-    const Keys followUp = numbered(2, {{"CBDesc#", "Z2.CBDesc#"},
-                                       {"CBSubDesc#", "Z2.CBSubDesc#"},
-                                       {"CB#Value", "Z2.CB#", Stored, "true"}})
-                          + Keys{{"CBBilder", "Z2.CBBilder"}};
+    const Keys followUp = numbered(2, {{"CBDesc#", "Z2.CBDesc#"}, {"CBSubDesc#", "Z2.CBSubDesc#"}})
+                          + TypeCase::ticks(2, "CB#Value", "Z2.CB#", 2)
+                          + Keys{{"CBBilder", "Z2.CBBilder", Shown, "2"}};
 
     return {
         {70, photos(1)},

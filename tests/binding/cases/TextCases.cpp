@@ -8,7 +8,9 @@ QList<TypeCase> textCases()
     const auto rows = [](int count, const QString& textKey, const QString& description) {
         return TypeCase::numbered(count, {{textKey, "Z#.TXT", Stored},
                                           {"Desc#", "Z#." + description},
-                                          {"AUSWAHL#", "Z#.AUSWAHL.AuswahlDaten"}});
+                                          {"AUSWAHL#", "Z#.AUSWAHL.AuswahlDaten"}})
+               + Keys{{"NOEDIT", QString("Z%1.TXT.readOnly").arg(count), Shown,
+                       QString::number(count), "true"}};
     };
     const auto fields = [](const QString& names) {
         Keys keys;
@@ -16,16 +18,16 @@ QList<TypeCase> textCases()
             keys.append({name + "TXT", name + "TXT", Stored});
         return keys;
     };
-    const Keys remarks = TypeCase::numbered(4, {{"Desc#", "Z#.CBDesc"},
-                                                {"TXT#", "Z#.TXT", Stored},
-                                                {"CB#Value", "Z#.CB", Stored, "true"}});
+    const Keys remarks = TypeCase::numbered(4, {{"Desc#", "Z#.CBDesc"}, {"TXT#", "Z#.TXT", Stored}})
+                         + TypeCase::ticks(4, "CB#Value", "Z#.CB");
     const TypeCase::Key pickList{"AUSWAHL", "AUSWAHL.AuswahlDaten"};
+    const TypeCase::Key locked{"NOEDIT", "TXT.readOnly", Shown, "1", "true"};
 
     return {
-        {4, {{"TXTValue", "TXT", Stored}}},
-        {11, {{"TXTValue", "TXT", Stored}, {"Desc", "TXTDesc"}, pickList}},
-        {12, {{"TXTValue", "TXT", Stored}, {"Desc", "TXTDesc"}}},
-        {78, {{"TXT", "TXT", Stored}, {"Desc", "Desc"}, pickList}},
+        {4, {{"TXTValue", "TXT", Stored}, locked}},
+        {11, {{"TXTValue", "TXT", Stored}, {"Desc", "TXTDesc"}, pickList, locked}},
+        {12, {{"TXTValue", "TXT", Stored}, {"Desc", "TXTDesc"}, locked}},
+        {78, {{"TXT", "TXT", Stored}, {"Desc", "Desc"}, pickList, locked}},
         {3, rows(6, "TXT#Value", "TXTDesc")},
         {10, rows(10, "TXT#", "Desc")},
         {13, rows(5, "TXT#Value", "Desc")},
