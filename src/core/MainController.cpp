@@ -68,8 +68,14 @@ void MainController::CloseAppAsk()
 {
     AlertSystem->interrupt("Close").onAnswer(this, [this](const QString& answer) {
         if (answer == "JA")
-            CloseApp();
+            m_closeHandlerOwner ? m_closeHandler() : CloseApp();
     });
+}
+
+void MainController::onCloseConfirmed(std::function<void()> handler)
+{
+    m_closeHandler = std::move(handler);
+    m_closeHandlerOwner = steps.owner();
 }
 
 bool MainController::onKey(Qt::Key key)

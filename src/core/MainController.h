@@ -101,6 +101,8 @@ public:
     /// Ends the application without a question. Writes under way are completed.
     void CloseApp() override;
     void CloseAppAsk();
+    /// Until the step is left, "JA" to CloseAppAsk() calls `handler` in place of CloseApp().
+    void onCloseConfirmed(std::function<void()> handler);
 
     /// Until this is called, BACK and HOME get the platform's default handling.
     void listenForKeys() { m_listensForKeys = true; }
@@ -122,4 +124,6 @@ signals:
 private:
     ViewSlot* const m_screen = add<ViewSlot>({});
     bool m_listensForKeys = false;
+    std::function<void()> m_closeHandler;
+    QPointer<QObject> m_closeHandlerOwner;
 };

@@ -183,6 +183,25 @@ TEST_F(Finishing, AModuleSeesNoSecret)
     EXPECT_FALSE(text.contains("geheim"));
 }
 
+TEST_F(Finishing, ClosingWaitsForTheArchiveThatIsBeingWritten)
+{
+    fillIn("<todo><createpdf>false</createpdf></todo>");
+    run("menu SAVE");
+    // No event is handled meanwhile, so the writing thread cannot report.
+    const auto agree = [this] { emit root().find<Button>("AlertSystem.ButJa")->clicked(); };
+    agree();
+    root().steps.takeJumps();
+    clock.advance(20ms);
+    ASSERT_EQ(root().steps.label(), "PageZip");
+    root().onKey(Qt::Key_Back);
+    agree();
+    run("wait exit");
+
+    EXPECT_EQ(archived("foto.jpg"), "photo");
+    EXPECT_EQ(files::entries(folders.work()), QStringList());
+    EXPECT_EQ(launcher.started, QStringList{"example.sendrino"});
+}
+
 TEST_F(Finishing, AFileThatCannotBeWrittenIsReportedAndTheProtocolStaysWhole)
 {
     fillIn();

@@ -69,7 +69,9 @@ private:
     QString advance()
     {
         for (;; leave()) {
-            const auto arrival = navigation::advance(m_position, m_document);
+            auto arrival = navigation::advance(m_position, m_document);
+            if (arrival == navigation::Arrival::Hidden)
+                arrival = navigation::advance(m_position, m_document);
             if (arrival != navigation::Arrival::Page)
                 return arrival == navigation::Arrival::Finish ? "finish" : "nowhere";
             if (navigation::typeOf(m_document.page(m_position.PageIndex)) != 0)

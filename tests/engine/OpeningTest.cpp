@@ -40,6 +40,21 @@ TEST(Opening, ANewProtocolHasItsFilesItsRowAndItsStamps)
     EXPECT_EQ(stand.saved().GetValue("a", "Tenant"), "Meier & {Söhne}");
 }
 
+TEST(Opening, ANewProtocolIsWhatItsFileWouldGive)
+{
+    const auto block = [](const QString& name, const Command& command) {
+        return QString("<%1>%2</%1>").arg(name, documents::commandList({command}));
+    };
+    ProtocolStand stand;
+    stand.start(templateText(
+                    {textPage("a", "Blank=_x_")},
+                    block("Scripts", {"SETGENSEN", "", "", "", "a", "", "Category", "|None| late"})
+                        + block("ScriptsUpdate", {"SETGENSEN", "", "", "", "", "late", "R", "hit"}))
+                    .replace("_x_", "&#32;x&#10;"));
+    EXPECT_EQ(stand.protocol().PS.text("Blank"), "x");
+    EXPECT_EQ(stand.protocol().PS.text("R"), "hit");
+}
+
 TEST(Opening, AFaultyTemplateCreatesNothing)
 {
     ProtocolStand stand;

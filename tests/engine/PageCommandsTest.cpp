@@ -240,9 +240,8 @@ TEST(PageCommands, GroupsCasesAndTablesSpreadTheirValues)
 TEST(PageCommands, JumpsWaitAndTheRowIsUpdated)
 {
     const auto jump = [](const QList<Command>& commands, Direction leaving) {
-        const auto pending = Leaving(commands, leaving).position.Goto;
-        return pending ? (pending->GotoDir == Direction::Forward ? 1 : -1) * pending->GotoTarget
-                       : 0;
+        const auto [target, direction] = Leaving(commands, leaving).position.Goto;
+        return direction ? (direction == Direction::Forward ? target : -target) : 0;
     };
     const Command forward{.Typ = "GOTOFW", .TargetValue = "g_|p:Two|"};
     const Command backward{.Typ = "GOTOBW", .TargetValue = "out"};

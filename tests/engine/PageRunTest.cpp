@@ -67,7 +67,8 @@ TEST(PageRun, NoWayOutLeadsOverAnUnwrittenDocument)
     stand.run("menu NEXT\nwait idle\nexpect dialog Aus\ntap PTY.TXT\ntype bleibt");
 
     for (const QString wayOut :
-         {"menu BREAK", "menu NEXT", "menu SAVE\ntap AlertSystem.ButJa",
+         {"key Back\ntap AlertSystem.ButJa", "menu ENDE\nkey Back\ntap AlertSystem.ButJa",
+          "menu BREAK", "menu NEXT", "menu SAVE\ntap AlertSystem.ButJa",
           "menu CHAPTERMENU\ntap AlertSystem.ButBeenden\ntap AlertSystem.AlertSystem2.ButJa"}) {
         stand.run(wayOut + R"(
             expect dialog ProtokollFehler
@@ -78,8 +79,46 @@ TEST(PageRun, NoWayOutLeadsOverAnUnwrittenDocument)
     }
 
     ASSERT_TRUE(QDir().rename(work + "-away", work));
-    stand.run("menu BACK\nexpect Pages.TitelText a");
+    stand.run("key Back\ntap AlertSystem.ButJa\nwait exit");
     EXPECT_EQ(stand.saved().GetValue("b", "TXTValue"), "bleibt");
+}
+
+TEST(PageRun, TheLogTellsEveryStepInItsOrder)
+{
+    ProtocolStand stand;
+    stand.start(templateText({
+        textPage("a", "", {{.Typ = "GOTOFW", .TargetValue = "b"}}),
+        textPage("passed over"),
+        textPage("b", "Chapter=B", {{"SETX", "", "", "", "c", "", "Show", "false"}}),
+        textPage("c", "Chapter=C"),
+    }));
+    QStringList& log = stand.root().LOG.LOGMem;
+    const auto taken = [&] {
+        // Of the lines that report a value, one stands for its kind.
+        static const QRegularExpression report("^(Data-IN-|Data-|VM-|Capa-|Geo-|Mem-).*");
+        QStringList lines = std::exchange(log, {}).replaceInStrings(report, "\\1");
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+        return lines.join("; ");
+    };
+    EXPECT_EQ(log.value(1), "Data-IN-ProtokollName : Probe");
+    EXPECT_EQ(taken(),
+              "Data-IN-; file preparation done; pre-commands done; work files done; db entry done; "
+              "start protocol done; file loaded from original done; file updates done; "
+              "file pre-command updates done; file save updates done; VM-; Data-; Capa-; Geo-; "
+              "Mem-; chaters / page created; local database done; local database EXT done; "
+              "res kit done; run - forward / PI: -1 / GT: 0; run - PT: 12; "
+              "run - page setup complete");
+
+    stand.run("menu NEXT");
+    EXPECT_EQ(taken(),
+              "run - page navi: NEXT; run - page cmds done; run - forward / PI: 0 / GT: 2; "
+              "run - PT: 12; run - page setup complete");
+
+    // The chosen page is hidden on the way, and nothing follows it.
+    stand.run("menu CHAPTERMENU\ntap AlertSystem.SlideContainer.SlideButton2");
+    EXPECT_EQ(taken().section("; save started", 0, 0),
+              "run - page navi: CHAPTERMENU; run - app menue: CHAPTER1; run - page cmds done; "
+              "run - skipchapterforward / PI: 2 / GT: -1; run - forward / PI: 3 / GT: -1");
 }
 
 TEST(PageRun, DiscardingLeavesOnlyTheLog)
@@ -120,6 +159,7 @@ TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
         tap PTY.TXT
         type gestern
         menu CHAPTERMENU
+        expect AlertSystem.SlideContainer.SlideButton7.ButLabel Raum 7
         tap AlertSystem.SlideContainer.SlideButton7
         expect Pages.TitelText 7
         menu CHAPTERMENU

@@ -12,9 +12,9 @@ namespace {
 /// An id that no page has cancels the pending jump, of either direction.
 void setJump(const CommandContext& context, const QString& PageId, Direction direction)
 {
-    context.position.Goto.reset();
+    context.position.Goto.clear();
     if (const auto index = context.ProtokollXML.indexOf(PageId))
-        context.position.Goto = PendingJump{*index, direction};
+        context.position.Goto = {*index, direction};
 }
 
 void jumpWhenLeaving(const Command& command, const CommandContext& context, Direction direction)

@@ -43,6 +43,11 @@ Value FuncPreIFF(const Command& command, const Tenant& tenant)
     return chosen(allOrAny(command.Op, counted, columns.size()), command);
 }
 
+Value FuncPreSETGENSEN(const Command& command, Element General)
+{
+    return references::ReplacePageFields(command.TargetValue, General);
+}
+
 Value valueToWrite(const Command& command, Element General, const Tenant& tenant)
 {
     if (command.Typ == "IF")
@@ -54,11 +59,11 @@ Value valueToWrite(const Command& command, Element General, const Tenant& tenant
     if (command.Typ == "SETGEN")
         return General.text(command.TargetValue);
     if (command.Typ == "SETGENSEN")
-        return references::ReplacePageFields(command.TargetValue, General);
+        return FuncPreSETGENSEN(command, General);
     return std::nullopt;
 }
 
-/// A new protocol is opened from memory. Its values must be what its file would have given.
+/// A new protocol is opened from memory, and must be what its file would have given.
 Value asReadBack(const Value& value)
 {
     if (!value)
@@ -86,6 +91,7 @@ void run(const QString& block, ProtocolDocument& document, const Tenant& tenant,
 void PreCommands(ProtocolDocument& document, const Tenant& tenant)
 {
     run("Scripts", document, tenant, asReadBack);
+    document.GetPageKeys();
 }
 
 void PreCommandsUpdate(ProtocolDocument& document, const Tenant& tenant)

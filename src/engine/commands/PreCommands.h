@@ -7,7 +7,8 @@
 /// page. One that fails is dropped, and the others run.
 namespace commands {
 
-/// The block `Scripts`: once, when the protocol is created.
+/// The block `Scripts`: once, when the protocol is created. The ids and categories that it gives to
+/// pages count from its end on.
 void PreCommands(ProtocolDocument& document, const Tenant& tenant);
 
 /// The block `ScriptsUpdate`: at every opening.

@@ -99,6 +99,8 @@ void ProtocolDocument::SetCommandXML(const QString& TargetPageId, const QString&
 void ProtocolDocument::GetPageKeys()
 {
     m_pages = block("Pages").children("Page");
+    m_pageKeys.clear();
+    m_pageCategoryKeys.clear();
     for (int index = 0; index < PageCount(); ++index) {
         m_pageKeys[m_pages[index].text("PageId")] = index;
         m_pageCategoryKeys[m_pages[index].text("Category")].append(index);

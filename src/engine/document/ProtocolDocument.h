@@ -31,6 +31,9 @@ public:
     Element block(const QString& name) const;
     Element General() const { return block("General"); }
 
+    /// Takes note of the pages' ids and categories as they read now. parse() has done so once.
+    void GetPageKeys();
+
     int PageCount() const { return int(m_pages.size()); }
     /// Null for an index without a page.
     Element page(int index) const;
@@ -55,7 +58,6 @@ public:
                        const QString& TargetVar, const QString& TargetValue);
 
 private:
-    void GetPageKeys();
     void write(int index, const QString& name, const QString& value);
 
     std::unique_ptr<pugi::xml_document> m_xml;

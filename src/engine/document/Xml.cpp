@@ -120,9 +120,10 @@ class Settler : public pugi::xml_tree_walker
             settleAttributes(node);
             return true;
         }
-        trim(node);
+        // In this order: a blank written as a reference would be gone after the next save anyway.
         if (type == pugi::node_pcdata)
             resolveReferences(node);
+        trim(node);
         return true;
     }
 };

@@ -60,6 +60,8 @@ void Finish::PageZip()
     m_root.LOG.append("GOOD BYE!");
     m_root.LOG.close(protocol.logFile(delivery.folders));
 
+    // Closing now would leave the protocol both in the upload folder and in work.
+    m_root.onCloseConfirmed([this] { m_closeAfterwards = true; });
     background::run(
         m_root.steps.owner(), [delivery] { delivery.write(); },
         [this, delivery] { handOver(delivery); }, std::bind_front(&Finish::deliveryFailed, this));
@@ -81,12 +83,16 @@ void Finish::handOver(const ProtocolDelivery& delivery)
     if (m_root.Cry)
         m_root.StartApp(m_root.Cry->deCrypt(m_root.LocalMemory().text("UploaderPaket")));
     m_root.Loading->Stop();
-    m_root.RestartApp();
+    // The saver goes before the document that it watches.
+    m_root.protocol.saver.reset();
+    m_root.protocol = {};
+    m_closeAfterwards ? m_root.CloseApp() : m_root.RestartApp();
 }
 
 void Finish::deliveryFailed(const Failure& failure)
 {
     trace(failure);
+    m_root.onCloseConfirmed([this] { m_root.CloseApp(); });
     m_root.AlertSystem
         ->reportProblem(
             "Das Protokoll ließ sich nicht abschließen; vielleicht ist der Speicher voll. "

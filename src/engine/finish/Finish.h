@@ -26,4 +26,5 @@ private:
     void logMemory();
 
     MainController& m_root;
+    bool m_closeAfterwards = false;
 };

@@ -23,9 +23,11 @@ bool canLandOn(Element page)
 
 std::optional<int> takeJump(PagePosition& position)
 {
-    if (!position.Goto || position.Goto->GotoDir != position.PageDirection)
+    if (position.Goto.GotoDir != position.PageDirection)
         return std::nullopt;
-    return std::exchange(position.Goto, std::nullopt)->GotoTarget;
+    const int target = position.Goto.GotoTarget;
+    position.Goto.clear();
+    return target;
 }
 
 /// Nothing past the last page.
@@ -67,22 +69,6 @@ int skipTarget(const PagePosition& position, const ProtocolDocument& document)
     return exists ? chapters[chapter].firstPage : position.PageIndex;
 }
 
-std::optional<int> move(PagePosition& position, const ProtocolDocument& document)
-{
-    using enum Direction;
-    const Direction given = position.PageDirection;
-    const bool forward = given == Forward || given == SkipForward || given == SkipChapterForward;
-
-    if (given != Forward && given != Backward) {
-        const bool byMenu = given == SkipChapterForward || given == SkipChapterBackward;
-        position.PageIndex = byMenu ? position.PageChapterIndex : skipTarget(position, document);
-        position.PageDirection = forward ? Forward : Backward;
-        if (canLandOn(document.page(position.PageIndex)))
-            return position.PageIndex;
-    }
-    return forward ? stepForward(position, document) : stepBackward(position, document);
-}
-
 /// Where a move ends that leads nowhere: on the page just left, even if that is hidden by now.
 std::optional<int> refuge(const PagePosition& position, const ProtocolDocument& document)
 {
@@ -113,6 +99,20 @@ Arrival arrive(PagePosition& position, int index, const ProtocolDocument& docume
         position.mayFinish = true;
     }
     return Arrival::Page;
+}
+
+/// From where it lands, a skip goes on as a step in its direction.
+Arrival skip(PagePosition& position, const ProtocolDocument& document)
+{
+    using enum Direction;
+    const Direction given = position.PageDirection;
+    const bool byMenu = given == SkipChapterForward || given == SkipChapterBackward;
+    position.PageIndex = byMenu ? position.PageChapterIndex : skipTarget(position, document);
+    position.PageDirection =
+        given == SkipForward || given == SkipChapterForward ? Forward : Backward;
+    if (!canLandOn(document.page(position.PageIndex)))
+        return Arrival::Hidden;
+    return arrive(position, position.PageIndex, document);
 }
 
 void headFor(PagePosition& position, int index)
@@ -151,14 +151,15 @@ QList<Chapter> CreateChapters(const ProtocolDocument& document)
 Arrival advance(PagePosition& position, const ProtocolDocument& document)
 {
     if (position.passed > document.PageCount() + maxRepeatedPasses) {
-        position.Goto.reset();
+        position.Goto.clear();
         return retreat(position, document);
     }
-    if (const auto index = move(position, document))
+    const bool forward = position.PageDirection == Direction::Forward;
+    if (!forward && position.PageDirection != Direction::Backward)
+        return skip(position, document);
+    if (const auto index = (forward ? stepForward : stepBackward)(position, document))
         return arrive(position, *index, document);
-    if (position.PageDirection == Direction::Forward && position.mayFinish)
-        return Arrival::Finish;
-    return retreat(position, document);
+    return forward && position.mayFinish ? Arrival::Finish : retreat(position, document);
 }
 
 Arrival retreat(PagePosition& position, const ProtocolDocument& document)

@@ -16,6 +16,7 @@ QList<Chapter> CreateChapters(const ProtocolDocument& document);
 
 enum class Arrival {
     Page,    ///< `PageIndex` is the page to show, or to pass if it has no view.
+    Hidden,  ///< A skip has landed on a hidden page; the next advance() steps on from there.
     Finish,  ///< The move went forward past the last page.
     Nowhere, ///< The pages go round in a circle, and none has a view.
 };

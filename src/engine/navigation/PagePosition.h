@@ -16,8 +16,12 @@ enum class Direction {
 
 /// Left by a jump command for the next step in its direction.
 struct PendingJump {
-    int GotoTarget;
-    Direction GotoDir;
+    int GotoTarget = 0;
+    /// Nothing while no jump is pending.
+    std::optional<Direction> GotoDir;
+
+    /// The log tells a jump that is over (-1) from none having been set yet (0).
+    void clear() { *this = {.GotoTarget = -1}; }
 };
 
 struct Chapter {
@@ -32,7 +36,7 @@ struct PagePosition {
     /// The page that was left last. When it comes straight back, it keeps its view.
     int PageIndexOld = -5;
     Direction PageDirection = Direction::Forward;
-    std::optional<PendingJump> Goto;
+    PendingJump Goto;
 
     QList<Chapter> Chapters;
     /// The chapter whose first page was reached last; -1 before the first.

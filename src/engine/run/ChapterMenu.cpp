@@ -13,8 +13,9 @@ ChapterMenu::ChapterMenu(DialogLayer* layer, const PagePosition& position)
     , m_current(position.PageChapterActiv)
 {
     for (const Chapter& chapter : position.Chapters) {
-        m_rows.append(new Label(SlideContainer, QString("SlideButton%1").arg(m_rows.size() + 1)));
-        m_rows.last()->setText(chapter.name);
+        const QString name = QString("SlideButton%1").arg(m_rows.size() + 1);
+        m_rows.append(new SlideButton(SlideContainer, name));
+        m_rows.last()->ButLabel->setText(chapter.name);
     }
     pane->setRowCount(int(m_rows.size()));
     // Further down the list, the current chapter stands in the fourth row.

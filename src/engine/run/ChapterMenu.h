@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ProtocolState.h"
+#include "engine/run/SlideButton.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/widgets/Button.h"
-#include "ui/widgets/Label.h"
 #include "ui/widgets/SlidePane.h"
 
 /// The dialog "ChapterMenu": the chapters to jump to, and the ways out of an unfinished protocol.
@@ -29,7 +29,7 @@ public:
     static std::optional<int> chapterOf(const QString& answer);
 
     SlidePane* const pane = add<SlidePane>("SlidePane", 55);
-    /// Holds the chapters' names as `SlideButton1`, `SlideButton2` and so on.
+    /// Holds the rows `SlideButton1`, `SlideButton2` and so on.
     View* const SlideContainer = add<View>("SlideContainer");
     Button* const ButFertig = add<Button>("ButFertig");
     Button* const ButBack = add<Button>("ButBack");
@@ -44,6 +44,6 @@ signals:
 private:
     void askFirst(Button* button, const QString& question, const std::function<void()>& confirmed);
 
-    ViewList<Label> m_rows;
+    ViewList<SlideButton> m_rows;
     const int m_current;
 };

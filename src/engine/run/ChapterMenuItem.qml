@@ -64,18 +64,20 @@ DialogCard {
         delegate: SlideRow {
             id: row
 
-            readonly property Label view: dialog.view.rows[index]
+            readonly property SlideButton view: dialog.view.rows[index]
             readonly property bool current: index === dialog.view.current
 
             pane: dialog.view.pane
             marked: current
 
             BodyText {
+                readonly property Label view: row.view.ButLabel
+
                 x: Theme.padding
                 width: arrow.x - x
                 height: row.height
                 shrinks: true
-                text: row.view.text
+                text: view.text
                 color: row.current ? Theme.accent : Theme.ink
                 font.weight: row.current ? Font.DemiBold : Font.Normal
             }

@@ -46,7 +46,7 @@ void PageRun::PageStart()
     m_root.LOG.append(QString("run - %1 / PI: %2 / GT: %3")
                           .arg(navigation::nameOf(m_position.PageDirection))
                           .arg(m_position.PageIndex)
-                          .arg(m_position.Goto ? m_position.Goto->GotoTarget : -1));
+                          .arg(m_position.Goto.GotoTarget));
     follow(navigation::advance(m_position, m_protocol.ProtokollXML));
 }
 
@@ -55,6 +55,7 @@ void PageRun::PageIndex()
     const ProtocolDocument& document = m_protocol.ProtokollXML;
     m_protocol.PS = document.page(m_position.PageIndex);
     const int type = navigation::typeOf(m_protocol.PS);
+    // The page just left keeps its view, unless its commands have given it another type.
     if (m_position.PageIndex == m_position.PageIndexOld && type == m_protocol.PageTyp)
         return m_root.steps.jumpAndHold("PageReady");
 
@@ -77,6 +78,10 @@ void PageRun::PageReady()
         m_root.MenuBar->SetMenu(PS.text("But1"), PS.text("But2"), PS.text("But3"), PS.text("But4"),
                                 PS.text("But2A"), PS.text("But2B"));
         m_root.onMenu([this](const QString& word) { MenuPageMenue(word); });
+        m_root.onCloseConfirmed([this] {
+            if (flush())
+                m_root.CloseApp();
+        });
         m_root.steps.hold();
     }
     ZwischenSpeichern();
@@ -127,11 +132,14 @@ void PageRun::PageReturn()
 
 void PageRun::follow(navigation::Arrival arrival)
 {
-    if (arrival == navigation::Arrival::Page) {
-        m_root.steps.jumpAndRun("PageIndex");
-    } else if (arrival == navigation::Arrival::Finish) {
-        finish();
-    } else {
+    switch (arrival) {
+    case navigation::Arrival::Page:
+        return m_root.steps.jumpAndRun("PageIndex");
+    case navigation::Arrival::Hidden:
+        return m_root.steps.jumpAndRun("PageStart");
+    case navigation::Arrival::Finish:
+        return finish();
+    case navigation::Arrival::Nowhere:
         leaving::clearScreen(m_root, m_pages);
         leaving::giveUp(m_root, withoutPages);
     }
@@ -190,13 +198,14 @@ void PageRun::leavePage()
 
 void PageRun::ask(const QString& question, const std::function<void()>& yes)
 {
-    m_root.AlertSystem->open(question).onAnswer(m_root.steps.owner(),
-                                                [this, yes](const QString& answer) {
-                                                    if (answer == "JA")
-                                                        return yes();
-                                                    navigation::headForSamePage(m_position);
-                                                    m_root.steps.jumpAndRun("PageStart");
-                                                });
+    const auto answered = [this, yes](const QString& answer) {
+        if (answer == "JA")
+            return yes();
+        navigation::headForSamePage(m_position);
+        m_root.steps.jumpAndRun("PageStart");
+    };
+    m_root.AlertSystem->open(question).onAnswer(m_root.steps.owner(), answered);
+    m_root.onCloseConfirmed([this] { flush() ? m_root.CloseApp() : returnToPage(); });
     ZwischenSpeichern();
     m_root.steps.hold();
 }
@@ -209,16 +218,30 @@ void PageRun::ZwischenSpeichern()
     m_protocol.saver->save();
 }
 
+/// Whether the last save is on the disk. If not, a notice says so.
+bool PageRun::flush()
+{
+    try {
+        m_protocol.saver->flush();
+        return true;
+    } catch (const Failure& failure) {
+        trace(failure);
+        m_root.AlertSystem->reportProblem(unsaved);
+        return false;
+    }
+}
+
+void PageRun::returnToPage()
+{
+    follow(navigation::retreat(m_position, m_protocol.ProtokollXML));
+}
+
 /// Whether the document is on the disk and the run may end. If not, the page comes back.
 bool PageRun::saveAndClear()
 {
     ZwischenSpeichern();
-    try {
-        m_protocol.saver->flush();
-    } catch (const Failure& failure) {
-        trace(failure);
-        m_root.AlertSystem->reportProblem(unsaved);
-        follow(navigation::retreat(m_position, m_protocol.ProtokollXML));
+    if (!flush()) {
+        returnToPage();
         return false;
     }
     leaving::clearScreen(m_root, m_pages);

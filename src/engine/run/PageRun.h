@@ -27,6 +27,8 @@ private:
     void leavePage();
     void ask(const QString& question, const std::function<void()>& yes);
     void ZwischenSpeichern();
+    bool flush();
+    void returnToPage();
     bool saveAndClear();
     void finish();
 

@@ -10,6 +10,8 @@ class SlidePane : public View
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(View* SlidePaneContent MEMBER SlidePaneContent CONSTANT)
+    Q_PROPERTY(View* SlidePaneBut MEMBER SlidePaneBut CONSTANT)
     Q_PROPERTY(int Element MEMBER Element CONSTANT)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
     Q_PROPERTY(double position READ position NOTIFY positionChanged)
@@ -17,6 +19,10 @@ class SlidePane : public View
 
 public:
     SlidePane(View* parent, const QString& name, int rowHeight);
+
+    /// The rows in sight, and the layer that takes the touches.
+    View* const SlidePaneContent = add<View>("SlidePaneContent");
+    View* const SlidePaneBut = add<View>("SlidePaneBut");
 
     /// The height of a row.
     const int Element;

@@ -15,6 +15,8 @@ Rectangle {
     Component.onCompleted: view.setHeight(height)
 
     MouseArea {
+        readonly property View view: pane.view.SlidePaneBut
+
         anchors.fill: parent
         preventStealing: true
         onPressed: mouse => pane.view.touchBegin(mouse.y)
@@ -27,6 +29,8 @@ Rectangle {
 
     ListView {
         id: list
+
+        readonly property View view: pane.view.SlidePaneContent
 
         function follow() {
             contentY = originY + Math.round(pane.view.position)
