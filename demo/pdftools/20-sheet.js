@@ -24,6 +24,8 @@ class Sheet {
         this.heading = "";
         /** Drawn again after each page break within a table. */
         this.tableHead = null;
+        /** The top of the right half, while the last thing drawn takes only the left. */
+        this.freeHalf = null;
         this.printedLists = new Set();
         this.newPage();
     }
@@ -54,6 +56,7 @@ class Sheet {
         if (heading.length)
             this.y = drawLines(heading, body.left, this.y + (this.y > body.top ? 15 : 0)) + 4;
         this.chapter = this.heading = "";
+        this.freeHalf = null;
         return this.y;
     }
 
@@ -62,6 +65,18 @@ class Sheet {
         const top = this.reserve(height + gap) + gap / 2;
         this.y += height + gap;
         return top;
+    }
+
+    /** Like block(), in half the width: beside the half block just before it, if there is one. */
+    halfBlock(height) {
+        const y = this.freeHalf;
+        if (y === null || this.chapter || y + height > body.bottom) {
+            this.freeHalf = this.block(height);
+            return { x: body.left, y: this.freeHalf };
+        }
+        this.freeHalf = null;
+        this.y = Math.max(this.y, y + height + gap / 2);
+        return { x: body.left + body.width / 2 + gap, y };
     }
 
     /** Cells side by side: {runs, width, right}. Only a long row is broken across pages. */

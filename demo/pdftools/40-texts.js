@@ -32,7 +32,7 @@ family({
     9: { details: { TelefonTXT: "Telefon", EmailTXT: "E-Mail" } },
     21: { details: { EmailTXT: "E-Mail" }, asks: true },
     26: { details: { TelefonTXT: "Telefon", KontonummerTXT: "Kontonummer", BankleitzahlTXT: "Bankleitzahl" }, rows: 4 },
-    101: { details: { TelefonTXT: "Telefon", IBANTXT: "IBAN", SWIFTTXT: "SWIFT/BIC" }, rows: 4 },
+    101: { details: { TelefonTXT: "Telefon", IBANTXT: "IBAN", SWIFTTXT: "BIC (SWIFT)" }, rows: 4 },
 }, (sheet, page, { details, asks, rows }) => {
     sheet.field("Name", joined([page.VornameTXT, page.NachnameTXT], " "));
     sheet.field("Anschrift", joined([page.StrasseTXT, joined([page.PLZTXT, page.WohnortTXT], " ")], "\n"));

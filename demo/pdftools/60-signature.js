@@ -1,6 +1,6 @@
 // Signatures, as the strokes they were drawn with.
 
-const signatureField = { width: 260, height: 84 };
+const signatureField = { width: body.width / 2 - gap, height: 84 };
 
 function boundsOf(strokes) {
     const extent = axis => {
@@ -20,21 +20,28 @@ function boundsOf(strokes) {
     return { x, y, width: Math.max(width, signatureField.width), height: Math.max(height, 1) };
 }
 
-family({ 14: {} }, (sheet, page) => {
-    const caption = linesOf([note(page.Sub)], body.width);
-    const y = sheet.block(signatureField.height + 8 + caption.length * leading);
-    const field = Object.assign({ x: body.left, y }, signatureField);
-    const foot = y + field.height + 4;
-
-    const strokes = strokesOf(page.Signature);
+function drawSignature(strokes, field) {
+    const foot = field.y + field.height + 4;
     if (strokes.length) {
         const bounds = boundsOf(strokes);
         const frame = fit(bounds, field, true);
-        frame.y = y + field.height - frame.height;
+        frame.y = field.y + field.height - frame.height;
         drawStrokes(strokes, mapping(bounds, frame), { stroke: colours.pen, width: 1.1 });
     } else {
-        pdf.text(body.left, foot - 6, "nicht unterschrieben", fonts.note);
+        pdf.text(field.x, foot - 6, "nicht unterschrieben", fonts.note);
     }
-    pdf.lines([[body.left, foot, body.left + field.width, foot]], { stroke: colours.softInk, width: 0.6 });
-    drawLines(caption, body.left, foot + 4);
+    pdf.lines([[field.x, foot, field.x + field.width, foot]], { stroke: colours.softInk, width: 0.6 });
+    return foot;
+}
+
+// Two signatures in a row stand side by side, so that neither is left alone on a last page.
+family({ 14: {} }, (sheet, page) => {
+    const heading = linesOf([run(sheet.heading, fonts.heading)], signatureField.width);
+    const caption = linesOf([note(page.Sub)], signatureField.width);
+    const height = (heading.length + caption.length) * leading + signatureField.height + 2 * gap;
+    sheet.heading = "";
+
+    const { x, y } = sheet.halfBlock(height);
+    const field = Object.assign({ x, y: drawLines(heading, x, y + 9) + 6 }, signatureField);
+    drawLines(caption, x, drawSignature(strokesOf(page.Signature), field) + 4);
 });

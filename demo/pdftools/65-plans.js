@@ -7,13 +7,16 @@ const markerSize = 76;
 /** A tint is stored as a number, decimal or with "0x". */
 const tint = text => "#" + (0x1000000 + (Number(text) & 0xffffff)).toString(16).slice(1);
 
-/** Draws a picture as large as reads well. Returns its frame, or nothing if it is missing. */
+/** As large as reads well. */
+const planSize = picture => fit(picture, { width: Math.min(body.width, picture.width * 0.6), height: 280 });
+
+/** Draws a picture. Returns its frame, or nothing if it is missing. */
 function plan(sheet, picture, overlay) {
     if (!picture) {
         sheet.paragraph("Kein Bild vorhanden.", fonts.note);
         return null;
     }
-    const size = fit(picture, { width: Math.min(body.width, picture.width * 0.6), height: 300 });
+    const size = planSize(picture);
     return drawPicture(picture, Object.assign(size, { x: body.left, y: sheet.block(size.height) }), overlay);
 }
 
@@ -51,6 +54,9 @@ function planWithAreas(sheet, page, kind, isMarked) {
 
 function markers(sheet, page, picture, shownFrame, overlay) {
     const points = (page.Points || "").length < 2 ? [] : page.Points.split(";");
+    // The count stays on the page of its picture.
+    if (picture)
+        sheet.reserve(planSize(picture).height + gap + 2 * leading);
     const frame = plan(sheet, picture, overlay);
     if (frame) {
         const map = mapping(shownFrame(picture), frame);

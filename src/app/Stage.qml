@@ -17,11 +17,19 @@ Rectangle {
 
     color: Theme.ground
 
-    // Header and menu bar reach to the edges of a window with other proportions.
+    // Header, number pad and menu bar reach to the edges of a window with other proportions.
     Rectangle {
         width: stage.width
         height: design.y + header.height * stage.zoom
         color: Theme.header
+    }
+
+    Rectangle {
+        visible: pad.visible
+        y: design.y + pad.y * stage.zoom
+        width: stage.width
+        height: stage.height - y
+        color: pad.color
     }
 
     Rectangle {
@@ -92,6 +100,7 @@ Rectangle {
         MenuBarViewItem {
             id: menuBar
             view: stage.root.MenuBar
+            inProtocol: stage.root.screen.content === null
             anchors.bottom: parent.bottom
             width: design.width
         }

@@ -36,7 +36,7 @@ Item {
                     width: page.amountWidth
                     rightPadding: Theme.gap
                     horizontalAlignment: Text.AlignRight
-                    text: page.view.counted ? "Einzelpreis" : page.view.money ? "Betrag" : "Wert"
+                    text: page.view.counted ? "Preis in €" : page.view.money ? "Betrag in €" : "Wert"
                 }
 
                 SmallText {
@@ -75,7 +75,7 @@ Item {
             id: caption
             x: Theme.padding
             height: total.height
-            text: "Summe"
+            text: page.view.money ? "Summe in €" : "Summe"
             font.pixelSize: Theme.headingSize
             font.weight: Font.DemiBold
         }

@@ -39,6 +39,8 @@ PageColumn {
             LabelItem {
                 view: card.modelData
                 width: card.innerWidth
+                // Only rich text parts paragraphs and indents the later lines of a list item.
+                textFormat: /<(p|li)>/.test(text) ? Text.RichText : Text.StyledText
                 lineHeight: 1.2
             }
         }

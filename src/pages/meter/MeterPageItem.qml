@@ -23,11 +23,8 @@ Item {
             box: page.view.Foto
             kind: page.view.RB
             pickList: page.view.AUSWAHL
-            // All fields fit above the pad.
-            spacing: numbers.count > 3 ? Theme.gap : 32
 
             Repeater {
-                id: numbers
                 model: page.view.numberFields
 
                 Column {

@@ -9,8 +9,6 @@ PageColumn {
 
     required property PersonPage view
 
-    spacing: Theme.smallGap
-
     ColumnCard {
         id: card
 

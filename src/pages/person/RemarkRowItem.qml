@@ -41,5 +41,10 @@ Card {
         caption: "Bemerkung"
         // The next-field key stays among the person's fields: passing through would wipe the prompt.
         input.activeFocusOnTab: false
+
+        FieldHint {
+            field: remark
+            text: remark.caption
+        }
     }
 }

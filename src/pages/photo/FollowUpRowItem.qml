@@ -33,7 +33,7 @@ ColumnCard {
                 id: area
                 view: row.modelData.BUT
                 width: card.innerWidth - box.width
-                height: Math.max(implicitHeight, lines.height)
+                height: Math.max(implicitHeight, lines.height + Theme.smallGap)
 
                 Column {
                     id: lines

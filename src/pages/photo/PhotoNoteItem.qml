@@ -9,8 +9,9 @@ Card {
     id: card
 
     required property PhotoNote view
+    readonly property int photoHeight: 256
 
-    height: Math.max(texts.height, photo.height) + 2 * Theme.padding
+    height: photo.height + 2 * Theme.padding
 
     Column {
         id: texts
@@ -38,7 +39,7 @@ Card {
             TextAreaItem {
                 view: card.view.TXT
                 width: texts.width - pickList.room
-                height: card.view.Desc ? Math.max(photo.height - remark.y, 120) : 84
+                height: card.view.Desc ? Math.max(card.photoHeight - remark.y, 120) : 84
                 caption: description.text || "Bemerkung"
             }
 
@@ -75,6 +76,6 @@ Card {
         x: card.width - width - Theme.padding
         y: Theme.padding
         width: 280
-        height: 256
+        height: Math.max(card.photoHeight, texts.height)
     }
 }

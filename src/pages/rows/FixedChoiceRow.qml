@@ -10,7 +10,7 @@ ChoiceRowItem {
 
     required property int leastHeight
 
-    height: Math.max(leastHeight, lines.height + (view.description.html ? 2 * Theme.gap : Theme.smallGap))
+    height: Math.max(leastHeight, lines.height + 2 * (view.description.html ? Theme.padding : Theme.smallGap))
     caption: view.description.text
 
     LabelArea {

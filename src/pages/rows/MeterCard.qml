@@ -15,7 +15,6 @@ Card {
     // Either may be null.
     required property RadioRow kind
     required property FlowBox pickList
-    property alias spacing: fields.spacing
     readonly property int fieldWidth: 344
     // The PDF module gives the fields the same captions.
     readonly property var numberCaptions: ["Zählernummer", "Zählerstand", "Eichjahr", "Zweiter Zählerstand"]
@@ -25,15 +24,15 @@ Card {
 
     Column {
         id: kindRow
-        x: Theme.padding
-        y: Theme.padding
+        x: Theme.gap
+        y: card.kind ? Theme.gap : Theme.padding
 
         Optional {
             active: card.kind !== null
 
             MeterKindRow {
                 view: card.kind
-                width: card.width - 2 * Theme.padding
+                width: card.width - 2 * kindRow.x
             }
         }
     }
@@ -42,7 +41,8 @@ Card {
         id: fields
         x: Theme.padding
         y: kindRow.y + (card.kind ? kindRow.height + Theme.gap : 0)
-        spacing: 32
+        // Five fields fit above the number pad.
+        spacing: Theme.padding
 
         Column {
             spacing: 6

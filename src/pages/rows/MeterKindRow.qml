@@ -5,4 +5,5 @@ import Quartello.Ui
 RadioRowItem {
     captions: ["Strom", "Gas", "Kaltwasser", "Warmwasser", "Heizung"]
     captionSize: Theme.smallSize
+    spacing: Theme.smallGap
 }

@@ -18,10 +18,10 @@ Card {
         y: (row.height - height) / 2
         width: 290
 
-        LabelItem {
+        WholeWordLabel {
             view: row.view.description
             width: captions.width
-            font.weight: Font.DemiBold
+            weight: Font.DemiBold
         }
 
         LabelItem {

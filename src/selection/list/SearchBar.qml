@@ -17,12 +17,9 @@ Row {
         wraps: false
         caption: "Suche"
 
-        BodyText {
-            visible: field.input.displayText === ""
-            anchors.fill: parent
-            leftPadding: Theme.gap
+        FieldHint {
+            field: field
             text: bar.hint
-            color: Theme.outline
         }
     }
 

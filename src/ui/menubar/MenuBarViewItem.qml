@@ -7,6 +7,8 @@ Item {
     id: bar
 
     required property MenuBarView view
+    // There SAVE is final, and says so.
+    required property bool inProtocol
     readonly property int slotGap: 6
     readonly property int slotPitch: (width - 2 * Theme.margin + slotGap) / 6
 
@@ -20,6 +22,7 @@ Item {
             required property int index
 
             view: modelData
+            inProtocol: bar.inProtocol
             x: Theme.margin + index * bar.slotPitch
             y: Theme.gap
             width: bar.slotPitch - bar.slotGap

@@ -4,11 +4,12 @@ import Quartello.Ui
 TouchArea {
     id: slot
 
+    required property bool inProtocol
     readonly property var faces: ({
         BACK: { icon: "arrow_back", caption: "Zurück" },
         BACKLAST: { icon: "arrow_back", caption: "Zurück" },
         NEXT: { icon: "arrow_forward", caption: "Weiter", primary: true },
-        SAVE: { icon: "check", caption: "Speichern", primary: true },
+        SAVE: { icon: "check", caption: inProtocol ? "Abschließen" : "Speichern", primary: true },
         MENU: { icon: "menu", caption: "Menü" },
         RELOAD: { icon: "refresh", caption: "Neu laden" },
         CHAPTERMENU: { icon: "list", caption: "Kapitel" },

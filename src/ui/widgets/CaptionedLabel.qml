@@ -1,7 +1,7 @@
 import QtQuick
 import Quartello.Ui
 
-// A value that is only shown, below its caption. It keeps its room while it is empty.
+// A value that is only shown, below its caption. A dash stands for none.
 Column {
     id: column
 
@@ -19,7 +19,7 @@ Column {
     BodyText {
         id: value
         width: column.width
-        text: column.view.text
+        text: column.view.text || "–"
         font.weight: Font.DemiBold
     }
 }

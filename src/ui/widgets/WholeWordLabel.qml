@@ -8,7 +8,9 @@ LabelItem {
 
     property int weight: Font.Normal
     readonly property int fullSize: small ? Theme.smallSize : Theme.textSize
-    readonly property real widestWord: Math.max(1, ...text.split(/\s/).map(word => metrics.advanceWidth(word)))
+    // advanceWidth() tells no binding of a change of font; the property beside it does.
+    readonly property real widestWord: Math.max(metrics.averageCharacterWidth,
+                                                ...text.split(/\s/).map(word => metrics.advanceWidth(word)))
     readonly property int fittingSize: Math.floor(fullSize * (width - leftPadding - rightPadding) / widestWord)
 
     font.weight: weight
