@@ -138,7 +138,6 @@ TEST(AllTypes, AppendTheKeysThatAPageLacksInAFixedOrder)
     }
 }
 
-// The document has well over a thousand pages, which also tries the script engine's stamina.
 TEST(AllTypes, ShowEveryStoredAnswerInTheDemoPdf)
 {
     // Markings are no text, and the PDF leaves out a hidden photo and options that are not chosen.

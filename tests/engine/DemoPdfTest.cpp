@@ -4,6 +4,8 @@
 #include "support/Testing.h"
 #include "support/Tools.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 class DemoPdf : public testing::Test, public PdfWorkshop
@@ -160,4 +162,12 @@ TEST_F(DemoPdf, MarkingsAreasAndMarkersLieWhereTheyWereMade)
         print(page(keys));
         EXPECT_LE((redSpot() - QPoint(75, 50)).manhattanLength(), 3) << keys;
     }
+}
+
+TEST_F(DemoPdf, SurvivesAGarbageCollectionAtAnyMoment)
+{
+    qputenv("QV4_MM_AGGRESSIVE_GC", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("QV4_MM_AGGRESSIVE_GC"); });
+    const QString pages = page("Typ=2|Desc1=Keller") + page("Typ=24") + page("Typ=109");
+    EXPECT_EQ(print(pages.repeated(4)).count("Keller"), 4);
 }
