@@ -62,6 +62,8 @@ void Tablet::run(const QString& script)
 
 QString Tablet::value(const QString& path)
 {
+    if (path == "running")
+        return m_application ? "true" : "false";
     return viewLookup::value(root(), path);
 }
 

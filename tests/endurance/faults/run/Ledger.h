@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/data/Folders.h"
+
+#include <QMap>
+
+/// What a tablet's files must hold, kept outside the application.
+class Ledger
+{
+public:
+    /// The protocol that is being worked on.
+    struct Protocol {
+        /// Empty until its work file has been seen.
+        QString fileId;
+        /// One for each page from the first on, saved or not.
+        QStringList entries;
+        /// How many of them the application has had every chance to save.
+        qsizetype promised = 0;
+        bool brokenOff = false;
+        bool closed = false;
+        bool finishing = false;
+    };
+
+    Ledger(const Folders& folders, const QByteArray& ModuleKey);
+
+    Protocol protocol;
+    int delivered = 0;
+
+    /// Compares the files of an application that is at rest or dead with the above, and throws a
+    /// Failure if anything is lost. A protocol that is found delivered is booked as such.
+    void inspect();
+    /// After an inspection, for an application that has lost its memory: drops the unsaved entries.
+    void forgetUnsaved() { protocol.entries.resize(protocol.promised); }
+
+    /// From now on the offline copies, and the protocol in work as it is, must never change.
+    void freeze();
+
+private:
+    void findWorkFile();
+    void inspectWork();
+    void inspectArchive(const QString& path) const;
+    void inspectDelivery();
+    void freezeFolder(const QString& folder);
+    QByteArray contentOf(const QString& path) const;
+
+    Folders m_folders;
+    QByteArray m_moduleKey;
+    QMap<QString, QByteArray> m_frozen;
+};
