@@ -109,7 +109,10 @@ QList<InWorkRow> LocalDatabase::inWork()
 
 int LocalDatabase::addInWork(const InWorkRow& row)
 {
-    insert("InWork", columnsOf(row, fields::inWorkRow));
+    m_database.transaction([&] {
+        removeInWorkByFile(row.ProtokollDateiWork);
+        insert("InWork", columnsOf(row, fields::inWorkRow));
+    });
     return m_database.execute("SELECT last_insert_rowid() AS Idd").first()["Idd"].toInt();
 }
 
@@ -120,8 +123,12 @@ void LocalDatabase::updateInWork(int Idd, const QString& column, const QString& 
         known, [&](const QString& name) { return name.compare(column, Qt::CaseInsensitive) == 0; });
     if (match == known.end())
         throw Failure(QString("InWork has no column \"%1\"").arg(column));
-    m_database.execute("UPDATE InWork SET " + *match + " = ? WHERE Idd = ?",
-                       {value, QString::number(Idd)});
+    try {
+        m_database.execute("UPDATE InWork SET " + *match + " = ? WHERE Idd = ?",
+                           {value, QString::number(Idd)});
+    } catch (const Failure& failure) {
+        trace(failure);
+    }
 }
 
 void LocalDatabase::removeInWork(int Idd)

@@ -35,6 +35,8 @@ public:
              const QString& ProtokollDatei, const QString& Instance);
 
     const QList<Item>& items() const { return m_items; }
+    /// Null if the counts are not remembered.
+    const Store* store() const { return m_store; }
 
     /// The position of the first item with that number, in constant time.
     std::optional<int> find(const QString& number) const;

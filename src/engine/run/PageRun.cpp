@@ -78,10 +78,7 @@ void PageRun::PageReady()
         m_root.MenuBar->SetMenu(PS.text("But1"), PS.text("But2"), PS.text("But3"), PS.text("But4"),
                                 PS.text("But2A"), PS.text("But2B"));
         m_root.onMenu([this](const QString& word) { MenuPageMenue(word); });
-        m_root.onCloseConfirmed([this] {
-            if (flush())
-                m_root.CloseApp();
-        });
+        closeOnlyWhenSaved();
         m_root.steps.hold();
     }
     ZwischenSpeichern();
@@ -205,7 +202,7 @@ void PageRun::ask(const QString& question, const std::function<void()>& yes)
         m_root.steps.jumpAndRun("PageStart");
     };
     m_root.AlertSystem->open(question).onAnswer(m_root.steps.owner(), answered);
-    m_root.onCloseConfirmed([this] { flush() ? m_root.CloseApp() : returnToPage(); });
+    closeOnlyWhenSaved();
     ZwischenSpeichern();
     m_root.steps.hold();
 }
@@ -231,9 +228,12 @@ bool PageRun::flush()
     }
 }
 
-void PageRun::returnToPage()
+void PageRun::closeOnlyWhenSaved()
 {
-    follow(navigation::retreat(m_position, m_protocol.ProtokollXML));
+    m_root.onCloseConfirmed([this] {
+        if (flush())
+            m_root.CloseApp();
+    });
 }
 
 /// Whether the document is on the disk and the run may end. If not, the page comes back.
@@ -241,7 +241,7 @@ bool PageRun::saveAndClear()
 {
     ZwischenSpeichern();
     if (!flush()) {
-        returnToPage();
+        follow(navigation::retreat(m_position, m_protocol.ProtokollXML));
         return false;
     }
     leaving::clearScreen(m_root, m_pages);

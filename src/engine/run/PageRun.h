@@ -28,7 +28,7 @@ private:
     void ask(const QString& question, const std::function<void()>& yes);
     void ZwischenSpeichern();
     bool flush();
-    void returnToPage();
+    void closeOnlyWhenSaved();
     bool saveAndClear();
     void finish();
 

@@ -80,18 +80,20 @@ private:
     /// Returns the key of the new row. The copy and the picture folder are left to the opening.
     int store(const ProtocolDocument& document)
     {
+        // The row goes first: without its work file it is not listed, whereas a work file without
+        // a row would lie there for ever, out of the user's reach.
+        InWorkRow row = creation::inWorkRow(m_identity, m_tenant);
+        row.Idd = m_root.DBConnect.addInWork(row);
         try {
             files::replace(m_identity.workFile(m_folders), document.serialise());
-            m_root.LOG.append("work files done");
-            InWorkRow row = creation::inWorkRow(m_identity, m_tenant);
-            row.Idd = m_root.DBConnect.addInWork(row);
-            m_root.selection.InWork.append(row);
-            m_root.LOG.append("db entry done");
-            return row.Idd;
         } catch (const Failure&) {
             m_identity.removeFiles(m_folders);
             throw;
         }
+        m_root.selection.InWork.append(row);
+        m_root.LOG.append("work files done");
+        m_root.LOG.append("db entry done");
+        return row.Idd;
     }
 
     MainController& m_root;

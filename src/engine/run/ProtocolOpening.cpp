@@ -159,8 +159,12 @@ void ProtocolOpening::logCircumstances()
 
 ItemList ProtocolOpening::mergedItems(ItemList::Kind kind) const
 {
-    return {kind, m_protocol.ProtokollXML, m_root.platform.stores, m_protocol.ProtokollDatei,
-            m_root.identity.Instance};
+    ItemList list(kind, m_protocol.ProtokollXML, m_root.platform.stores, m_protocol.ProtokollDatei,
+                  m_root.identity.Instance);
+    // At the next opening the store's counts win, so they must never be older than the document's.
+    if (list.store())
+        m_protocol.saver->include(*list.store());
+    return list;
 }
 
 void ProtocolOpening::startPages()

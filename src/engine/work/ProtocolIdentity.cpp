@@ -47,8 +47,9 @@ QString ProtocolIdentity::pdfFile(const Folders& folders) const
 
 void ProtocolIdentity::removeFiles(const Folders& folders) const
 {
-    files::remove(pictureFolder(folders));
+    // The work file goes first, so that a kill never leaves a listed protocol without its photos.
     files::remove(workFile(folders));
+    files::remove(pictureFolder(folders));
     files::remove(tempFile(folders));
     files::remove(pdfFile(folders));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Background.h"
 #include "platform/files/Files.h"
+#include "platform/store/Store.h"
 
 #include <limits>
 #include <mutex>
@@ -63,12 +64,30 @@ void WorkFileSaver::save()
 
 void WorkFileSaver::flush()
 {
-    m_file->write(m_revision, m_document.snapshot());
+    saving()();
 }
 
 void WorkFileSaver::abandon()
 {
     m_file->close();
+}
+
+std::function<void()> WorkFileSaver::saving() const
+{
+    QList<background::Task> stores;
+    for (const Store* store : m_stores)
+        stores += store->saving();
+    return [file = m_file, revision = m_revision, stores, pieces = m_document.snapshot()] {
+        try {
+            for (const background::Task& saveStore : stores)
+                saveStore();
+        } catch (const Failure&) {
+            // The stores may lie on another disk, and the document matters more.
+            file->write(revision, pieces);
+            throw;
+        }
+        file->write(revision, pieces);
+    };
 }
 
 void WorkFileSaver::startWrite()
@@ -80,14 +99,8 @@ void WorkFileSaver::startWrite()
             startWrite();
     };
     m_writing = true;
-    background::run(
-        this,
-        [file = m_file, revision, pieces = m_document.snapshot()] {
-            file->write(revision, pieces);
-        },
-        ended,
-        [ended](const Failure& failure) {
-            trace(failure);
-            ended();
-        });
+    background::run(this, saving(), ended, [ended](const Failure& failure) {
+        trace(failure);
+        ended();
+    });
 }

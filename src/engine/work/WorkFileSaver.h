@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class Store;
+
 /// Keeps a work file up with its document without making anybody wait for the disk.
 class WorkFileSaver : public QObject
 {
@@ -12,6 +14,9 @@ public:
     WorkFileSaver(const ProtocolDocument& document, const QString& path);
     /// Flushes; a failure can only be traced here.
     ~WorkFileSaver() override;
+
+    /// From now on a save includes `store`, which is written first and must outlive the saver.
+    void include(const Store& store) { m_stores += &store; }
 
     /// Has the document written in the background. Saves that are asked for during a write become
     /// one. A write that fails is made good by the next save or flush.
@@ -27,9 +32,11 @@ public:
 private:
     class File;
 
+    std::function<void()> saving() const;
     void startWrite();
 
     const ProtocolDocument& m_document;
+    QList<const Store*> m_stores;
     std::shared_ptr<File> m_file;
     quint64 m_revision = 0;
     bool m_writing = false;

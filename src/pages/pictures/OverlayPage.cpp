@@ -6,6 +6,17 @@
 #include "platform/net/MyURLLoader.h"
 #include "ui/photo/OverlayEditor.h"
 
+namespace {
+
+const QString unsavedPicture =
+    "Das Bild konnte nicht gespeichert werden und würde im Protokoll fehlen. Bitte prüfen Sie den "
+    "freien Speicher und öffnen Sie diese Seite dann noch einmal.";
+const QString unsavedMarkings =
+    "Die Markierungen konnten nicht vollständig gespeichert werden. Bitte prüfen Sie den freien "
+    "Speicher, tippen Sie dann auf das Bild und speichern Sie noch einmal.";
+
+} // namespace
+
 std::span<const OverlayPage::Type> OverlayPage::types()
 {
     static constexpr Type table[] = {{.typ = 72, .fromKit = true}, {.typ = 142, .fromKit = false}};
@@ -63,11 +74,13 @@ void OverlayPage::showOverlay(const QString& overlay)
     emit OverlayChanged();
 }
 
-void OverlayPage::load(const std::function<QImage()>& picture)
+void OverlayPage::load(const std::function<PictureFiles::Loaded()>& picture)
 {
-    const auto LadenFertig = [this](const QImage& image) {
-        BildVorschau->show(image);
+    const auto LadenFertig = [this](const PictureFiles::Loaded& loaded) {
+        BildVorschau->show(loaded.image);
         LadeStatus->setText({});
+        if (loaded.unsaved)
+            MyRoot().AlertSystem->reportProblem(unsavedPicture);
     };
     background::compute(this, picture, LadenFertig, [this](const Failure&) { LadeFehler(); });
 }
@@ -91,7 +104,11 @@ void OverlayPage::BildClicked()
 
 void OverlayPage::GetOverlay(const QString& overlay)
 {
-    // First, since the file may fail.
     showOverlay(overlay);
-    m_files.storeOverlay(overlay);
+    try {
+        m_files.storeOverlay(overlay);
+    } catch (const Failure& failure) {
+        trace(failure);
+        MyRoot().AlertSystem->reportProblem(unsavedMarkings);
+    }
 }

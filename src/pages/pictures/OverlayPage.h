@@ -53,7 +53,7 @@ signals:
 private:
     void takeOver(const QString& name, const QString& overlay);
     void showOverlay(const QString& overlay);
-    void load(const std::function<QImage()>& picture);
+    void load(const std::function<PictureFiles::Loaded()>& picture);
     void LadeFehler();
     void BildClicked();
     void GetOverlay(const QString& overlay);

@@ -45,22 +45,24 @@ bool PictureFiles::hasCopy() const
     return !m_copyFile.isEmpty() && files::exists(m_copyFile);
 }
 
-QImage PictureFiles::loadCopy(QSize bound) const
+PictureFiles::Loaded PictureFiles::loadCopy(QSize bound) const
 {
-    return pictures::load(m_copyFile, bound).image;
+    return {pictures::load(m_copyFile, bound).image};
 }
 
-QImage PictureFiles::keepCopy(const QByteArray& bytes, QSize bound) const
+PictureFiles::Loaded PictureFiles::keepCopy(const QByteArray& bytes, QSize bound) const
 {
     const QImage image = pictures::onWhite(pictures::decode(bytes, anySize).image);
+    Loaded loaded{image.scaled(pictures::fitted(image.size(), bound), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation)};
     try {
         if (!m_copyFile.isEmpty())
             files::replace(m_copyFile, jpeg(image));
     } catch (const Failure& failure) {
         trace(failure);
+        loaded.unsaved = true;
     }
-    return image.scaled(pictures::fitted(image.size(), bound), Qt::IgnoreAspectRatio,
-                        Qt::SmoothTransformation);
+    return loaded;
 }
 
 void PictureFiles::storeOverlay(const QString& overlay) const

@@ -8,6 +8,12 @@
 class PictureFiles
 {
 public:
+    struct Loaded {
+        QImage image;
+        /// Whether writing the copy has failed.
+        bool unsaved = false;
+    };
+
     PictureFiles() = default;
     PictureFiles(const QString& folder, const QString& name);
 
@@ -16,10 +22,10 @@ public:
 
     bool hasCopy() const;
     /// The copy, no larger than `bound`. Throws a Failure.
-    QImage loadCopy(QSize bound) const;
+    Loaded loadCopy(QSize bound) const;
     /// Keeps a picture as "<name>.jpg", and returns it no larger than `bound`. Throws a Failure
     /// only if `bytes` are no picture.
-    QImage keepCopy(const QByteArray& bytes, QSize bound) const;
+    Loaded keepCopy(const QByteArray& bytes, QSize bound) const;
 
     /// Writes "<name>.ovl": a 16-bit length, then the text. An empty overlay, or one too long for
     /// that, leaves no file. Throws a Failure.

@@ -85,6 +85,13 @@ void Store::flush()
     m_saveTimer.stop();
 }
 
+std::function<void()> Store::saving() const
+{
+    return [file = m_file, values = m_values, revision = m_revision] {
+        file->write(values, revision);
+    };
+}
+
 void Store::change(const QString& key, const QVariant& value)
 {
     if (m_values.value(key) == value)
@@ -103,9 +110,5 @@ void Store::changed()
 void Store::saveInBackground()
 {
     background::run(
-        &m_saveTimer,
-        [file = m_file, values = m_values, revision = m_revision] {
-            file->write(values, revision);
-        },
-        [] {}, trace);
+        &m_saveTimer, saving(), [] {}, trace);
 }

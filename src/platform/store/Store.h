@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 /// A persistent key-value store in one owner-only file. A change reaches the disk by itself soon
@@ -30,6 +31,8 @@ public:
 
     /// Returns when everything is on the disk, or throws a Failure.
     void flush();
+    /// The same for the present state, as a task that any thread may run later.
+    std::function<void()> saving() const;
 
 private:
     class File;

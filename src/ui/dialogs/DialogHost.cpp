@@ -10,15 +10,16 @@ DialogHost::DialogHost(View* parent, const QString& name)
 
 PlainDialog& DialogHost::interrupt(const QString& label)
 {
-    Dialog* awaited = dialog() && dialog()->traits().awaited ? dialog() : nullptr;
-    if (awaited) {
+    auto putAside = std::exchange(m_putAside, {});
+    if (Dialog* awaited = dialog(); awaited && awaited->traits().awaited) {
+        putAside += awaited;
         setDialog(nullptr);
         awaited->setVisible(false);
     }
     PlainDialog& question = open(label);
-    m_putAside = awaited;
+    m_putAside = putAside;
     question.onAnswer(this, [this] {
-        if (Dialog* returning = std::exchange(m_putAside, nullptr)) {
+        if (Dialog* returning = m_putAside.isEmpty() ? nullptr : m_putAside.takeLast()) {
             returning->setVisible(true);
             setDialog(returning);
         }
@@ -28,15 +29,17 @@ PlainDialog& DialogHost::interrupt(const QString& label)
 
 PlainDialog& DialogHost::reportProblem(const QString& text)
 {
-    PlainDialog& notice = open("ProtokollFehler");
+    PlainDialog& notice = interrupt("ProtokollFehler");
     notice.body->setText(text);
     return notice;
 }
 
 void DialogHost::close()
 {
-    if (Dialog* dropped = std::exchange(m_putAside, nullptr))
-        dropped->close();
+    for (Dialog* dropped : std::exchange(m_putAside, {})) {
+        if (dropped)
+            dropped->close();
+    }
     DialogLayer::close();
 }
 

@@ -22,7 +22,8 @@ public:
     /// comes back once the question is answered.
     PlainDialog& interrupt(const QString& label);
 
-    /// Opens the notice "ProtokollFehler". `text` says what went wrong and what to do next.
+    /// Interrupts with the notice "ProtokollFehler", since work in the background can fail at any
+    /// time. `text` says what went wrong and what to do next.
     PlainDialog& reportProblem(const QString& text);
 
     void close() override;
@@ -30,5 +31,6 @@ public:
 private:
     void setDialog(Dialog* dialog) override;
 
-    QPointer<Dialog> m_putAside;
+    /// The last one comes back first.
+    QList<QPointer<Dialog>> m_putAside;
 };

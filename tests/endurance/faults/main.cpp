@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
         "Shows that quartello loses nothing when it is killed or its disk is full.");
     parser.addHelpOption();
     parser.addPositionalArgument("fault", "kill or disk.");
-    parser.addOption({"count", "How many cases; by default 1,000 kills, or every write.", "number"});
+    parser.addOption(
+        {"count", "How many cases; by default 1,000 kills, or every write.", "number"});
     parser.addOption({"seed", "Chooses the cases.", "number", "1"});
     parser.addOption({"jobs", "How many tablets work at once.", "number", "1"});
     parser.process(qt);

@@ -97,10 +97,10 @@ void Clerk::dismissNotice()
     const QString notice = m_tablet.value("dialog");
     m_ledger.inspect();
     warned();
-    perform({"notices", "dismiss"},
-            notice == "SpeicherFehler" ? "tap AlertSystem.ButJa\nwait exit"
-            : m_tablet.value("step") == "PageZip" ? "tap AlertSystem.ButOkay\nwait exit"
-                                                  : "tap AlertSystem.ButOkay");
+    perform({"notices", "dismiss"}, notice == "SpeicherFehler" ? "tap AlertSystem.ButJa\nwait exit"
+                                    : m_tablet.value("step") == "PageZip"
+                                        ? "tap AlertSystem.ButOkay\nwait exit"
+                                        : "tap AlertSystem.ButOkay");
 
     // The picture is fetched and stored when its page is opened.
     if (m_tablet.value("running") == "true" && m_tablet.value("step") == "PageReady"

@@ -11,7 +11,8 @@ class DriveProcess
 {
 public:
     /// Thrown by whichever call finds that SIGKILL has ended the process.
-    struct Killed { };
+    struct Killed {
+    };
 
     /// `controlFile` holds the DiskControl of the process.
     DriveProcess(const QString& configFile, const QString& controlFile);

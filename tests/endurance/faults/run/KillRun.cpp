@@ -38,7 +38,7 @@ public:
         const int delivered = m_ledger.delivered;
         m_ledger.inspect();
         m_ledger.forgetUnsaved();
-        ++tally[m_ledger.delivered > delivered          ? "found archived"
+        ++tally[m_ledger.delivered > delivered       ? "found archived"
                 : m_ledger.protocol.fileId.isEmpty() ? "found between two protocols"
                                                      : "found in work"];
     }

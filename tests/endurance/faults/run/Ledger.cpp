@@ -123,7 +123,8 @@ void Ledger::inspectDelivery()
     if (!text.contains(protocol.entries.first()) || !text.contains(protocol.entries.last()))
         throw Failure("the PDF of " + fileId + " lacks an entry");
 
-    for (const QString& folder : {m_folders.upload(), m_folders.uploadfast(), m_folders.protokolle()})
+    for (const QString& folder :
+         {m_folders.upload(), m_folders.uploadfast(), m_folders.protokolle()})
         freezeFolder(folder);
     protocol = {};
     ++delivered;

@@ -31,9 +31,10 @@ std::span<const Page> pages()
 QByteArray templateText(const QString& site)
 {
     const auto page = [](int index, const QString& keys, const QList<Command>& commands = {}) {
-        return documents::page(QString("Titel=%1 & But1=BACK & But2=BREAK & But4=%2 & %3")
-                                   .arg(pages()[index].Titel, index == Remark ? "SAVE" : "NEXT", keys),
-                               commands);
+        return documents::page(
+            QString("Titel=%1 & But1=BACK & But2=BREAK & But4=%2 & %3")
+                .arg(pages()[index].Titel, index == Remark ? "SAVE" : "NEXT", keys),
+            commands);
     };
     // The first command writes to the database, and the second must not depend on that.
     const QList<Command> commands{

@@ -32,10 +32,11 @@ Site::Site()
         throw Failure("cannot map " + m_controlFile.fileName());
     qstrncpy(m_disk->folder, QFile::encodeName(m_home), sizeof m_disk->folder);
 
-    files::replace(m_folder.filePath("quartello.ini"),
-                   QString("Documents=%1/documents\nData=%1/data\nDomain=%2\nDomainS=%2\nModuleKey=%3")
-                       .arg(m_home, m_server.domain(), m_server.publicKey().toBase64())
-                       .toUtf8());
+    files::replace(
+        m_folder.filePath("quartello.ini"),
+        QString("Documents=%1/documents\nData=%1/data\nDomain=%2\nDomainS=%2\nModuleKey=%3")
+            .arg(m_home, m_server.domain(), m_server.publicKey().toBase64())
+            .toUtf8());
     prepareServer();
     rehearse();
     copyFolder(m_home, m_home + ".first");
