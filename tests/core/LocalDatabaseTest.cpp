@@ -33,6 +33,7 @@ TEST(LocalDatabase, ADocumentChangesOnlyAKnownColumnOfItsOwnRow)
     LocalDatabase database;
     database.open(":memory:");
     const int first = database.addInWork({.ProtokollDateiWork = "a.xml"});
+    database.addInWork({.ProtokollDateiWork = "b.xml", .PER_NAME1 = "Left by a kill"});
     const int second = database.addInWork({.ProtokollDateiWork = "b.xml"});
     database.updateInWork(second, "per_name1", "O'Neill");
     EXPECT_THROW(database.updateInWork(second, "PER_ORT = 'x', Datum", "y"), Failure);

@@ -67,8 +67,8 @@ TEST(PageRun, NoWayOutLeadsOverAnUnwrittenDocument)
     stand.run("menu NEXT\nwait idle\nexpect dialog Aus\ntap PTY.TXT\ntype bleibt");
 
     for (const QString wayOut :
-         {"key Back\ntap AlertSystem.ButJa", "menu ENDE\nkey Back\ntap AlertSystem.ButJa",
-          "menu BREAK", "menu NEXT", "menu SAVE\ntap AlertSystem.ButJa",
+         {"key Back\ntap AlertSystem.ButJa", "menu BREAK", "menu NEXT",
+          "menu SAVE\ntap AlertSystem.ButJa",
           "menu CHAPTERMENU\ntap AlertSystem.ButBeenden\ntap AlertSystem.AlertSystem2.ButJa"}) {
         stand.run(wayOut + R"(
             expect dialog ProtokollFehler
@@ -77,6 +77,14 @@ TEST(PageRun, NoWayOutLeadsOverAnUnwrittenDocument)
             expect Pages.visible true
             expect PTY.TXT bleibt)");
     }
+
+    stand.run(R"(
+        menu ENDE
+        key Back
+        tap AlertSystem.ButJa
+        expect dialog ProtokollFehler
+        tap AlertSystem.ButOkay
+        expect dialog PageEnd)");
 
     ASSERT_TRUE(QDir().rename(work + "-away", work));
     stand.run("key Back\ntap AlertSystem.ButJa\nwait exit");
@@ -119,6 +127,30 @@ TEST(PageRun, TheLogTellsEveryStepInItsOrder)
     EXPECT_EQ(taken().section("; save started", 0, 0),
               "run - page navi: CHAPTERMENU; run - app menue: CHAPTER1; run - page cmds done; "
               "run - skipchapterforward / PI: 2 / GT: -1; run - forward / PI: 3 / GT: -1");
+}
+
+TEST(PageRun, ARowThatCannotBeWrittenDropsNoCommand)
+{
+    ProtocolStand stand;
+    stand.start(templateText({textPage("a", "",
+                                       {{.Typ = "SETDB", .TargetVar = "PER_ORT"},
+                                        {"SETX", "", "", "", "b", "", "TXTValue", "gesetzt"}}),
+                              textPage("b")}));
+    stand.root().DBConnect.close();
+    stand.run("menu NEXT\nexpect PTY.TXT gesetzt");
+}
+
+TEST(PageRun, TheItemStoreIsNeverOlderThanTheWorkFile)
+{
+    ProtocolStand stand;
+    stand.start(templateText(
+        {textPage("a"), textPage("b")},
+        "<LocalDatabase><ITEMS><ITEM><LDBT>Stuhl</LDBT></ITEM></ITEMS></LocalDatabase>"));
+    stand.protocol().items(false).setCount(0, 4711);
+    // Without letting time pass, which would have the store saved by itself.
+    stand.run("menu NEXT");
+    stand.protocol().saver->flush();
+    EXPECT_TRUE(files::read(stand.settings.Data + "/stores/probe.xml_.json").contains("4711"));
 }
 
 TEST(PageRun, DiscardingLeavesOnlyTheLog)

@@ -66,6 +66,19 @@ TEST_F(Dialogs, AnAwaitedOneComesBackAfterBackAsItWas)
     EXPECT_TRUE(tablet.hasEnded());
 }
 
+TEST_F(Dialogs, ANoticeFromTheBackgroundCostsNoQuestionItsAnswer)
+{
+    await(host().open("PageSave"));
+    host().reportProblem("Foto");
+    run(R"(
+        key Back
+        tap AlertSystem.ButNein
+        tap AlertSystem.ButOkay
+        tap AlertSystem.ButJa
+    )");
+    EXPECT_EQ(answers, QStringList{"JA in Aus"});
+}
+
 TEST_F(Dialogs, TheFourthWrongPasswordEndsTheApplication)
 {
     await(host().open<PasswordPrompt>(""));
