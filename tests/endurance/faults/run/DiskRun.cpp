@@ -76,9 +76,7 @@ Tally runFullDisks(const Share& share)
         return tally;
     }
 
-    int changes = 0;
-    for (const auto& [deed, effort] : site.life())
-        changes += effort.changes;
+    const int changes = site.changesInLife();
     QRandomGenerator random(share.seed + share.job);
     for (int number = share.job; number < share.count; number += share.jobs) {
         const int change = (number * changes + random.bounded(changes)) / share.count;

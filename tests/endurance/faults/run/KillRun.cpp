@@ -52,7 +52,6 @@ public:
         while (!m_ledger.protocol.fileId.isEmpty())
             clerk.proceed();
         tally["protocols delivered"] += m_ledger.delivered - 1;
-        tablet.run("wait idle");
         m_ledger = m_site.reset();
     }
 

@@ -105,6 +105,7 @@ void Site::rehearse()
     };
     clerk.ended = [&](const Deed& deed) {
         m_life[deed] = {std::chrono::milliseconds(watch.elapsed()), m_disk->changes - changes};
+        m_changesInLife += m_life[deed].changes;
     };
     clerk.launch();
     while (m_ledger.delivered == 0)

@@ -32,6 +32,7 @@ public:
 
     /// The deeds of a protocol's life, from the launch on.
     const std::map<Deed, Effort>& life() const { return m_life; }
+    int changesInLife() const { return m_changesInLife; }
 
 private:
     void prepareServer();
@@ -44,4 +45,5 @@ private:
     DiskControl* m_disk = nullptr;
     Ledger m_ledger;
     std::map<Deed, Effort> m_life;
+    int m_changesInLife = 0;
 };
