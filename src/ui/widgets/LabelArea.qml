@@ -9,9 +9,8 @@ TouchArea {
     Accessible.ignored: true
 
     Rectangle {
-        visible: area.view.down
         anchors.fill: parent
         radius: Theme.smallGap
-        color: Theme.tint
+        color: area.view.down ? Theme.tint : "transparent"
     }
 }

@@ -15,14 +15,14 @@ ChoiceItem {
         border.color: option.view.State ? Theme.accent : Theme.outline
         border.width: option.view.State ? 3 : 2
 
+        // Transparent, not hidden: the software renderer prepares the corners of a hidden one too.
         Rectangle {
-            visible: option.view.State
             x: 7
             y: 7
             width: 22
             height: 22
             radius: 11
-            color: Theme.accent
+            color: option.view.State ? Theme.accent : "transparent"
         }
     }
 }
