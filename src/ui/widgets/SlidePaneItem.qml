@@ -25,34 +25,34 @@ Rectangle {
         onExited: pane.view.touchLeave()
         onCanceled: pane.view.touchLeave()
         onWheel: wheel => pane.view.scrollBy(-wheel.angleDelta.y)
-    }
 
-    ListView {
-        id: list
+        ListView {
+            id: list
 
-        readonly property View view: pane.view.SlidePaneContent
+            readonly property View view: pane.view.SlidePaneContent
 
-        function follow() {
-            contentY = originY + Math.round(pane.view.position)
-        }
+            function follow() {
+                contentY = originY + Math.round(pane.view.position)
+            }
 
-        anchors.fill: parent
-        clip: true
-        interactive: false
-        reuseItems: true
-        // A row built ahead of time could be finished after its list has lost its view.
-        cacheBuffer: 0
-        currentIndex: -1
-        model: pane.view.rowCount
-        onHeightChanged: follow()
-        onCountChanged: follow()
-        Component.onCompleted: follow()
+            anchors.fill: parent
+            clip: true
+            interactive: false
+            reuseItems: true
+            // A row built ahead of time could be finished after its list has lost its view.
+            cacheBuffer: 0
+            currentIndex: -1
+            model: pane.view.rowCount
+            onHeightChanged: follow()
+            onCountChanged: follow()
+            Component.onCompleted: follow()
 
-        Connections {
-            target: pane.view
+            Connections {
+                target: pane.view
 
-            function onPositionChanged() {
-                list.follow()
+                function onPositionChanged() {
+                    list.follow()
+                }
             }
         }
     }
