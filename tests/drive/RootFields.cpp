@@ -3,6 +3,7 @@
 #include "core/MainController.h"
 #include "core/data/Fields.h"
 #include "engine/ProtocolState.h"
+#include "engine/navigation/Navigation.h"
 
 QVariantHash rootFields(const MainController& root)
 {
@@ -62,13 +63,21 @@ QVariantHash rootFields(const MainController& root)
         {"ProtokollFileId", protocol.ProtokollFileId},
         {"PDFFileName", protocol.PDFFileName},
         {"InWorkIdd", protocol.InWorkIdd},
+        {"Datum", protocol.Datum},
+        {"Uhrzeit", protocol.Uhrzeit},
         {"CreatePdf", protocol.CreatePdf},
         {"ResKitEnabled", protocol.ResKitEnabled},
         {"SendToString", protocol.SendToString},
         {"PageTyp", protocol.PageTyp},
 
         {"PageIndex", protocol.position.PageIndex},
+        {"PageIndexOld", protocol.position.PageIndexOld},
+        {"PageCount", protocol.ProtokollXML.PageCount()},
+        {"PageDirection", navigation::nameOf(protocol.position.PageDirection)},
         {"PageChapterActiv", protocol.position.PageChapterActiv},
+        {"PageReturnTo", protocol.position.PageReturnTo},
+        {"GotoTarget", protocol.position.Goto.GotoTarget},
+        {"ProtokollProcessing", protocol.ProtokollProcessing},
 
         {"ProtokollAnzahl", selection.Protokolle.size()},
         {"StringTable", root.landlord.StringTable},

@@ -59,6 +59,11 @@ TEST_F(PdfModule, FindsEitherCreatorAndCallsEitherFormOfCreate)
         EXPECT_EQ(printed(), text);
     }
 
+    std::stop_source late;
+    late.request_stop();
+    EXPECT_THROW(pdfModule::run(order, late.get_token()), Failure);
+    EXPECT_TRUE(files::exists(order.pdfFile)) << "a stopped preview must leave the final PDF alone";
+
     run("module.exports.Abnahme = { Create() { this.dispatchEvent('PDF'); } };");
     EXPECT_FALSE(files::exists(order.pdfFile)) << "an earlier PDF must not pass for this one";
 }

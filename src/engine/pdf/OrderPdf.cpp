@@ -32,6 +32,7 @@ QJsonObject publicFields(MainController& root, const ProtocolIdentity& protocol)
         {"AppBasisPath", root.identity.AppBasisPath()},
 
         {"TabIdd", account.TabIdd},
+        {"MacAdr", account.MacAdr},
         {"UserVorname", account.UserVorname},
         {"UserNachname", account.UserNachname},
         {"UserEmail", account.UserEmail},
@@ -59,6 +60,8 @@ QJsonObject publicFields(MainController& root, const ProtocolIdentity& protocol)
         {"ProtokollDateiWork", protocol.ProtokollDateiWork},
         {"ProtokollFileId", protocol.ProtokollFileId},
         {"PDFFileName", protocol.PDFFileName},
+        {"Datum", root.protocol.Datum},
+        {"Uhrzeit", root.protocol.Uhrzeit},
         {"SendToString", root.protocol.SendToString},
         {"Mieter", tenantOf(root, protocol)},
     };

@@ -61,9 +61,15 @@ QString rootText(const PdfOrder& order)
 
 void pdfModule::run(const PdfOrder& order, std::stop_token stop)
 {
-    // A preview that was stopped a moment ago may still be writing the same file.
+    const auto endIfStopped = [&] {
+        if (stop.stop_requested())
+            throw Failure("the PDF module was stopped");
+    };
+    // A preview that was stopped a moment ago may still be writing the same file, or may get its
+    // turn only after the finish.
     static std::mutex oneAtATime;
     const std::scoped_lock turn(oneAtATime);
+    endIfStopped();
     files::remove(order.pdfFile);
     const QString code = signedModule::payload(files::read(order.moduleFile), order.ModuleKey);
 
@@ -86,8 +92,7 @@ void pdfModule::run(const PdfOrder& order, std::stop_token stop)
     while (!stop.stop_requested() && !reported()
            && QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
     }
-    if (stop.stop_requested())
-        throw Failure("the PDF module was stopped");
+    endIfStopped();
     if (!reported())
         throw Failure("the PDF module did not report: " + outcome.toString());
 }
