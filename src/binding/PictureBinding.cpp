@@ -102,7 +102,7 @@ void readBack(const MarkerPage& page, Element& PS)
     QStringList points;
     for (const HotSpot* marker : page.spots()) {
         if (marker->isVisible())
-            points.append(QString("%1,%2").arg(marker->area.x()).arg(marker->area.y()));
+            points.append(QString("%1,%2").arg(marker->x).arg(marker->y));
     }
     PS.set("Points", points.join(';'));
 }

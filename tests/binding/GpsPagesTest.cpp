@@ -33,11 +33,14 @@ TEST(GpsPages, TheTargetPageFollowsTheDeviceUntilItIsLocked)
         expect PTY.GPSRange - (SOLL: < 100)
         position 50.01 10
         expect PTY.GPSOkay 0
+        expect PTY.Target false
+        expect PTY.GPSK.y -190
         position 49.99955 10
         expect PTY.GPSRange 50m (SOLL: < 100)
         tap PTY.CBBut
         position 51 11
-        expect PTY.GPSScreen.inside true
+        expect PTY.Target true
+        expect PTY.GPSScreen.GPSK.visible false
     )");
     const Keys locked{{"GPSLat", "49.99955"},
                       {"GPSLng", "10"},

@@ -1,4 +1,5 @@
 #include "support/PageStand.h"
+#include "support/ProtocolStand.h"
 #include "support/Testing.h"
 
 #include <QQuickItem>
@@ -114,6 +115,16 @@ TEST_F(ItemPages, AttributesAreSavedAndTheNumberFieldTakesTheKeyboardBack)
          "<LocalDatabaseEXT><ItemValue>Stück</ItemValue><LDBEA1OW>1</LDBEA1OW></LocalDatabaseEXT>");
     run("expect PTY.DescStepper\nexpect PTY.SaveBut.visible false\nexpect PTY.AUSWAHL1.visible "
         "false");
+}
+
+TEST(ItemPagesInARun, ScansCountAgainAsSoonAsAQuestionIsDeclined)
+{
+    ProtocolStand stand;
+    stand.start(
+        documents::templateText({documents::page("Typ=113 & Show=true & But2B=SAVE")}, plainList));
+    for (const QString question : {"menu SAVE", "key Back"})
+        stand.run(question + "\ntype 12\nkey Enter\ntap AlertSystem.ButNein\ntype 12\nkey Enter");
+    EXPECT_EQ(stand.value("PTY.Stepper.Val"), "2");
 }
 
 TEST_F(ItemPages, TheListBuildsOnlyTheRowsInSight)

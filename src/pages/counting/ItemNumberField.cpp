@@ -28,7 +28,7 @@ ItemNumberField::ItemNumberField(View* parent, const QString& name)
     connect(this, &TextField::focusedChanged, this, &ItemNumberField::GetFocusBack);
     connect(&m_focusBack, &Timer::timeout, this, &ItemNumberField::GetFocusBack1);
     // Queued, since a dialog that closes may be followed by another.
-    connect(&MyRoot().dialogs(), &DialogLayer::dialogChanged, this, &ItemNumberField::GetFocusBack1,
+    connect(&MyRoot().dialogs(), &DialogLayer::dialogChanged, this, &ItemNumberField::followDialogs,
             Qt::QueuedConnection);
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -65,7 +65,14 @@ void ItemNumberField::GetFocusBack()
 
 void ItemNumberField::GetFocusBack1()
 {
-    const Dialog* dialog = MyRoot().dialogs().dialog();
-    if (!m_focusBack.isRunning() && !(dialog && dialog->isModal()))
+    if (!m_behindDialog)
         setFocused(true);
+}
+
+void ItemNumberField::followDialogs()
+{
+    // At once, not by the timer, which every key of a scan that went nowhere would start again.
+    const Dialog* dialog = MyRoot().dialogs().dialog();
+    if (std::exchange(m_behindDialog, dialog && dialog->isModal()))
+        GetFocusBack1();
 }

@@ -5,7 +5,7 @@
 
 /// The field `IDNR`, which takes digits only. A scanner types into it like a keyboard, so it keeps
 /// the focus: three seconds after it has lost it, or after the last key typed elsewhere, it is
-/// back.
+/// back, and so it is as soon as a dialog has closed.
 class ItemNumberField : public TextField
 {
     Q_OBJECT
@@ -26,8 +26,10 @@ private:
     void KeyPressed(int key);
     void GetFocusBack();
     void GetFocusBack1();
+    void followDialogs();
 
     /// The last content that was accepted.
     QString m_idnrStr;
     Timer m_focusBack;
+    bool m_behindDialog = false;
 };

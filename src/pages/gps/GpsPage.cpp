@@ -75,6 +75,12 @@ void GpsPage::Init2(double lat, double lng)
     GPSStatusChange();
 }
 
+View* GpsPage::member(const QString& name) const
+{
+    View* own = PageView::member(name);
+    return own || !GPSScreen ? own : GPSScreen->member(name);
+}
+
 bool GpsPage::isActive() const
 {
     return GPSStatus->text() == activeStatus;

@@ -52,6 +52,9 @@ public:
     /// Starts the sensor and shows this position until it reports one.
     void Init2(double lat = qQNaN(), double lng = qQNaN());
 
+    /// What lies on the map is a member of the page, too.
+    View* member(const QString& name) const override;
+
     bool isActive() const;
     QString GPSOkay() const { return m_okay; }
 

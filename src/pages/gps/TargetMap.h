@@ -3,7 +3,52 @@
 #include "pages/gps/TargetBox.h"
 #include "ui/tree/View.h"
 
-/// The `GPSScreen`: the target, which shows whether the device is inside, and the marker `GPSK`.
+/// The `Target` in the middle of the map. Its `State` is whether the device is inside.
+class TargetSign : public View
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool located READ isLocated NOTIFY changed)
+    Q_PROPERTY(bool State READ State NOTIFY changed)
+
+public:
+    using View::View;
+
+    bool isLocated() const { return m_inside.has_value(); }
+    bool State() const { return m_inside.value_or(false); }
+    void show(bool inside);
+
+signals:
+    void changed();
+
+private:
+    std::optional<bool> m_inside;
+};
+
+/// The marker `GPSK`, in pixels from the middle of the map.
+class MapMarker : public View
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(double x MEMBER m_x NOTIFY moved)
+    Q_PROPERTY(double y MEMBER m_y NOTIFY moved)
+
+public:
+    using View::View;
+
+    void moveTo(QPointF place);
+
+signals:
+    void moved();
+
+private:
+    double m_x = 0;
+    double m_y = 0;
+};
+
+/// The `GPSScreen`. Its marker is in sight only while the device is outside the target.
 class TargetMap : public View
 {
     Q_OBJECT
@@ -11,30 +56,17 @@ class TargetMap : public View
     QML_UNCREATABLE("")
     Q_PROPERTY(int tg READ tg CONSTANT)
     Q_PROPERTY(QPointF reach READ reach CONSTANT)
-    Q_PROPERTY(bool located READ isLocated NOTIFY bearingChanged)
-    Q_PROPERTY(bool inside READ isInside NOTIFY bearingChanged)
-    Q_PROPERTY(QPointF GPSK READ GPSK NOTIFY bearingChanged)
+    Q_PROPERTY(TargetSign* Target MEMBER Target CONSTANT)
+    Q_PROPERTY(MapMarker* GPSK MEMBER GPSK CONSTANT)
 
 public:
-    using View::View;
+    TargetMap(View* parent, const QString& name);
+
+    TargetSign* const Target = add<TargetSign>("Target");
+    MapMarker* const GPSK = add<MapMarker>("GPSK");
 
     static int tg() { return TargetBox::tg; }
     static QPointF reach() { return TargetBox::reach; }
 
-    bool isLocated() const { return m_bearing.has_value(); }
-    bool isInside() const { return m_bearing && m_bearing->inside; }
-    /// Counted from the middle of the map. The marker is shown only while the device is outside.
-    QPointF GPSK() const { return m_bearing ? m_bearing->offset : QPointF(); }
-
-    void show(const TargetBox::Bearing& bearing)
-    {
-        m_bearing = bearing;
-        emit bearingChanged();
-    }
-
-signals:
-    void bearingChanged();
-
-private:
-    std::optional<TargetBox::Bearing> m_bearing;
+    void show(const TargetBox::Bearing& bearing);
 };

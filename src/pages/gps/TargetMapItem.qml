@@ -7,9 +7,9 @@ Rectangle {
 
     required property TargetMap view
     readonly property string verdict: {
-        if (!view.located)
+        if (!view.Target.located)
             return "Noch keine Entfernung bekannt"
-        return view.inside ? "Sie sind am Zielort" : "Sie sind nicht am Zielort"
+        return view.Target.State ? "Sie sind am Zielort" : "Sie sind nicht am Zielort"
     }
 
     height: 2 * view.reach.y + marker.height + 2 * Theme.smallGap
@@ -37,21 +37,21 @@ Rectangle {
         width: 2 * map.view.tg
         height: width
         radius: map.view.tg
-        color: map.view.inside ? Theme.accent : Theme.tint
+        color: map.view.Target.State ? Theme.accent : Theme.tint
         border.color: Theme.accent
         border.width: 2
 
         Icon {
             anchors.centerIn: parent
             size: 56
-            text: map.view.inside ? "check" : "place"
-            color: map.view.inside ? Theme.inkOnAccent : Theme.accent
+            text: map.view.Target.State ? "check" : "place"
+            color: map.view.Target.State ? Theme.inkOnAccent : Theme.accent
         }
     }
 
     Rectangle {
         id: marker
-        visible: map.view.located && !map.view.inside
+        visible: map.view.GPSK.visible
         x: (map.width - width) / 2 + map.view.GPSK.x
         y: (map.height - height) / 2 + map.view.GPSK.y
         width: 32

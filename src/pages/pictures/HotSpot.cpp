@@ -15,7 +15,10 @@ HotSpot::HotSpot(View* parent, Kind kind, int number, const QRect& area, const Q
     : Choice(parent, QString("R%1").arg(number), Trigger::Press)
     , kind(kind)
     , number(number)
-    , area(area)
+    , x(area.x())
+    , y(area.y())
+    , width(area.width())
+    , height(area.height())
     , tint(tintOf(colour))
 {
 }

@@ -13,7 +13,10 @@ class HotSpot : public Choice
     QML_UNCREATABLE("")
     Q_PROPERTY(Kind kind MEMBER kind CONSTANT)
     Q_PROPERTY(int number MEMBER number CONSTANT)
-    Q_PROPERTY(QRect area MEMBER area CONSTANT)
+    Q_PROPERTY(int x MEMBER x CONSTANT)
+    Q_PROPERTY(int y MEMBER y CONSTANT)
+    Q_PROPERTY(int width MEMBER width CONSTANT)
+    Q_PROPERTY(int height MEMBER height CONSTANT)
     Q_PROPERTY(QColor tint MEMBER tint CONSTANT)
 
 public:
@@ -27,7 +30,10 @@ public:
 
     const Kind kind;
     const int number;
-    const QRect area;
+    const int x;
+    const int y;
+    const int width;
+    const int height;
     const QColor tint;
 
     void ButClicked() override;

@@ -37,7 +37,6 @@ FieldFrame {
 
     Rectangle {
         id: cursor
-        objectName: "CursorBlink"
         visible: field.hasFocus
         x: digits.x + digits.contentWidth + 1
         y: (field.height - height) / 2
