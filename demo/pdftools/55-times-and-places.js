@@ -37,4 +37,6 @@ family({
     sheet.field(caption, joined([degrees(page.GPSLat, "N", "S"), degrees(page.GPSLng, "O", "W")], ", "));
     if (checked)
         sheet.field("Am Zielort aufgenommen", page.GPSOkay && yesOrNo(page.GPSOkay === "1"));
+    else if (page.GPSStatus && page.GPSStatus !== "aktiv")
+        sheet.field("Ortung", page.GPSStatus === "ausgeschaltet" ? page.GPSStatus : "kein Sensor");
 });

@@ -102,6 +102,18 @@ TEST_F(PicturePages, AClipPlaysByTheClockAndStartsOver)
     }
 }
 
+TEST_F(PicturePages, AClipMayBeAnAnimatedWebP)
+{
+    show(71, {});
+    root()
+        .find<PagePicture>("PTY.BildVorschau")
+        ->showClip(files::read(sourcePath("tests/fixtures/red-green-blue.webp")));
+    for (const int hue : {0, 120, 240, 0}) {
+        EXPECT_NEAR(picture().pixelColor(5, 5).hue(), hue, 5);
+        clock.advance(200ms);
+    }
+}
+
 TEST_F(PicturePages, MarkingsGoIntoThePageAndIntoAFile)
 {
     showDemoPage("typ72");

@@ -99,6 +99,7 @@ TEST_F(DemoPdf, PrintsTheAnswersOfEveryFamilyInWords)
         {"Typ=47|TimerS=3725", "Gemessene Zeit 1 Std. 2 Min. 5 Sek."},
         {"Typ=126|GPSLat=51.34|GPSLng=-12.3|GPSOkay=1",
          "Position 51,34000° N, 12,30000° W Am Zielort aufgenommen Ja"},
+        {"Typ=123|GPSLat=-|GPSStatus=kein Senosor", "Position keine Angabe Ortung kein Sensor"},
         {"Typ=14|Sub=Leipzig|Signature=", "nicht unterschrieben Leipzig"},
         {"Typ=74|CBAreas=<CB1/><CB2/>|CBValues=<CB2>true</CB2>",
          "Kein Bild vorhanden. Auswahl Bereich 2"},

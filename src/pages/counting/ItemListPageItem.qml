@@ -51,11 +51,13 @@ Item {
 
                 CellText {
                     required property int index
+                    readonly property string caption: page.attributeCaptions[index]
+                    readonly property string value: row.texts.LA[index]
 
                     x: index % 2 ? line.secondColumn : Theme.padding
                     y: line.height + Math.floor(index / 2) * 28
                     width: (index % 2 ? page.width : line.secondColumn) - x - Theme.gap
-                    text: page.attributeCaptions[index] + ": " + (row.texts.LA[index] || "–")
+                    text: caption ? caption + ": " + (value || "–") : value
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
