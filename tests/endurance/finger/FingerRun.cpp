@@ -45,13 +45,15 @@ void FingerRun::run(int taps, const std::function<void(const QString&)>& onGestu
 
 void FingerRun::keepRunning()
 {
-    if (!m_tablet.hasEnded())
-        return;
-    ++m_launches;
-    m_tablet.run("server online\nlaunch\nwait idle");
+    if (m_tablet.hasEnded()) {
+        ++m_launches;
+        m_tablet.launch();
+    }
     // After a reset. No random finger guesses an account.
-    if (m_tablet.value("step") == "AdminSetup")
-        m_tablet.registerDemo();
+    if (m_tablet.value("step") == "AdminSetup") {
+        ++m_resets;
+        m_tablet.run("server online\nlaunch\nregister");
+    }
 }
 
 QString FingerRun::notePlace()
@@ -103,10 +105,11 @@ QString FingerRun::report() const
         if (!m_pageTypes.contains(type))
             missed += QString(" %1").arg(type);
     }
-    return QString("%1 taps in %2 gestures, %3 relaunches, %4 writes checked\n")
+    return QString("%1 taps in %2 gestures, %3 relaunches, %4 full resets, %5 writes checked\n")
                .arg(m_finger.taps())
                .arg(m_gestures)
                .arg(m_launches)
+               .arg(m_resets)
                .arg(m_writes)
            + "steps: " + listed(m_steps) + "\ndialogs: " + listed(m_dialogs)
            + "\npage types not reached:" + (missed.isEmpty() ? " none" : missed)

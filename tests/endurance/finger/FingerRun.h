@@ -30,6 +30,7 @@ private:
     int m_gesturesInPlace = 0;
     int m_gestures = 0;
     int m_launches = 0;
+    int m_resets = 0;
     int m_writes = 0;
     std::set<int> m_pageTypes;
     std::set<QString> m_steps, m_dialogs, m_archives;

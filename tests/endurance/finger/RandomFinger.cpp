@@ -86,13 +86,13 @@ QString RandomFinger::drag()
 
 QString RandomFinger::type()
 {
-    static const QStringList texts{
-        "a",           "Mü",         "12",      "-3,5",        "1e99",
-        "99999999999", "31.02.2024", " ",       "<b>&amp;]]>", "~|:;",
-        "{Datum}",     "../../x",    "'\"%1\\", "😀\u202e",     QString(60, 'W'),
-        adminCode};
-    const bool isPrompt = m_tablet.value("AlertSystem.AlertSystem2.label") == "Passwort";
-    const QString text = isPrompt && chance(50) ? adminCode : oneOf(texts);
+    static const QStringList texts =
+        QString(
+            R"(a Mü 12 -3,5 1e99 99999999999 31.02.2024 <b>&amp;]]> ~|:; {Datum} ../../x '"%1\)")
+            .split(' ')
+        + QStringList{" ", "😀\u202e", QString(60, 'W')};
+    const bool wantsCode = m_tablet.value("dialog") == "ADMINMENUE" && chance(80);
+    const QString text = wantsCode ? adminCode : oneOf(texts);
     m_hand.type(text);
     return "type " + text;
 }
@@ -121,9 +121,9 @@ QString RandomFinger::changeSurroundings()
         const double latitude = 51.3397 + reach * (m_random.bounded(2.0) - 1);
         const double longitude = 12.3731 + reach * (m_random.bounded(2.0) - 1);
         line = QString("position %1 %2").arg(latitude, 0, 'f').arg(longitude, 0, 'f');
-    } else if (chance(10)) {
-        line = oneOf<QString>({"server offline", "server online", "server online",
-                               "resize 800 1232", "resize 800 1232", "resize 1000 700"});
+    } else if (chance(30)) {
+        line = oneOf<QString>({"server offline", "server online", "resize 800 1232",
+                               "resize 800 1232", "resize 1000 700"});
     }
     m_tablet.run(line);
     return line;

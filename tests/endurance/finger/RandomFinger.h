@@ -11,7 +11,7 @@ class QQuickItem;
 class RandomFinger
 {
 public:
-    /// What it is likely to type into a password prompt.
+    /// What it is likely to type into the administrator's menu.
     static constexpr auto adminCode = "4711";
 
     RandomFinger(Tablet& tablet, quint32 seed);
