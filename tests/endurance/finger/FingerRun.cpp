@@ -3,6 +3,8 @@
 #include "endurance/finger/WriteWatch.h"
 #include "engine/ProtocolState.h"
 
+#include <QFontDatabase>
+
 #include <unistd.h>
 
 namespace {
@@ -23,6 +25,7 @@ FingerRun::FingerRun(quint32 seed)
 {
     m_tablet.settings.AdminCode = RandomFinger::adminCode;
     m_tablet.clock.setNow(QDateTime({2025, 3, 28}, {9, 0}));
+    QFontDatabase::families(); // The system may renew its font cache at the first use.
     writeWatch::start();
     m_tablet.registerDemo();
     checkWrites();
