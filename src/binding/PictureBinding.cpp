@@ -18,7 +18,7 @@ bool showKitPicture(const PageView& page, PagePicture& picture, const Element& P
     const QString name = PS.text("ResBild");
     if (!protocol.ResKitEnabled)
         picture.showPlaceholder();
-    else if (name.contains("Movie"))
+    else if (name.contains("Movie") && !protocol.ResKit.pictureSize(name).isEmpty())
         picture.showClip(protocol.ResKit.GetResKitMovieclip(name));
     else
         picture.showStill(protocol.ResKit, name);

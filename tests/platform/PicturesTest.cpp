@@ -16,6 +16,25 @@ TEST(Pictures, APhotoComesUprightWithinItsBoundAndIsNeverEnlarged)
     EXPECT_THROW(pictures::load("missing.jpg", {100, 100}), Failure);
 }
 
+TEST(Pictures, AnSvgMayEmbedAPhotoButReadsNoFile)
+{
+    const auto showing = [](const QByteArray& address) {
+        return "<svg xmlns:xlink='http://www.w3.org/1999/xlink' width='8' height='8'>"
+               "<image width='8' height='8' xlink:href='"
+               + address + "'/></svg>";
+    };
+    const auto embedding = [&](const QByteArray& bytes) {
+        return showing("data:image/jpeg;base64," + bytes.toBase64());
+    };
+    EXPECT_EQ(qAlpha(pictures::decode(embedding(turnedPhoto()), {8, 8}).image.pixel(4, 4)), 255);
+
+    const QByteArray reading = showing(sourcePath("demo/pictures/Lageplan.png").toUtf8());
+    const QByteArray styled =
+        "<?xml-stylesheet type='text/css' href='/etc/hosts'?>" + embedding(turnedPhoto());
+    for (const QByteArray& svg : {reading, embedding(reading), styled})
+        EXPECT_THROW(pictures::decode(svg, {8, 8}), Failure) << svg.left(130).data();
+}
+
 TEST(Pictures, TheBoundHoldsWhateverTheHeaderSays)
 {
     // One pixel on a canvas of 1 x 16385.

@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/pictures/Pictures.h"
+#include "platform/pictures/SvgCheck.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -64,6 +65,8 @@ LogoView::LogoView(View* parent, const QString& name)
 void LogoView::load(const QByteArray& bytes)
 {
     const bool isSvg = QXmlStreamReader(bytes).readNextStartElement();
+    if (isSvg)
+        checkSelfContained(bytes);
     const QImage image = isSvg ? drawn(bytes) : pictures::decode(bytes, bound).image;
     if (image.isNull())
         throw Failure("the logo is no picture");

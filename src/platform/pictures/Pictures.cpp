@@ -1,6 +1,7 @@
 #include "platform/pictures/Pictures.h"
 
 #include "platform/Failure.h"
+#include "platform/pictures/SvgCheck.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -22,9 +23,16 @@ QSize turn(const QImageReader& reader, QSize size)
         QString("cannot decode picture %1: %2").arg(reader.fileName(), reader.errorString()));
 }
 
-Picture read(QImageReader& reader, QSize bound)
+void prepare(QImageReader& reader)
 {
     reader.setDecideFormatFromContent(true);
+    if (reader.format().startsWith("svg"))
+        checkSelfContained(reader.device()->peek(reader.device()->size()));
+}
+
+Picture read(QImageReader& reader, QSize bound)
+{
+    prepare(reader);
     reader.setAutoTransform(true);
 
     // The reader scales before it turns, so the bound is turned the other way for it. Given a
@@ -45,7 +53,7 @@ Picture read(QImageReader& reader, QSize bound)
 
 QSize measure(QImageReader& reader)
 {
-    reader.setDecideFormatFromContent(true);
+    prepare(reader);
     if (reader.size().isEmpty())
         fail(reader);
     return turn(reader, reader.size());
