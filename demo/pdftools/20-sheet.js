@@ -42,8 +42,8 @@ class Sheet {
         const chapter = linesOf([run(this.chapter, fonts.chapter)], body.width - 16);
         const heading = linesOf([run(this.heading, fonts.heading)], body.width);
         const heightOf = (lines, spacing) => (lines.length ? lines.length * leading + spacing : 0);
-        // A chapter does not begin with a lone row at the foot of a page either.
-        const content = chapter.length ? Math.max(height, 8 * leading) : height;
+        // Nothing begins with a lone row at the foot of a page.
+        const content = Math.max(height, leading * (chapter.length ? 8 : heading.length ? 5 : 0));
         if (this.y + heightOf(chapter, 32) + heightOf(heading, 19) + content > body.bottom)
             this.newPage();
 

@@ -37,6 +37,7 @@ family({
     68: { fields: 4, kind: true }, 122: { fields: 4, kind: true }, 135: { fields: 4, kind: true },
     103: { fields: 5, kind: true }, 105: { fields: 5, kind: true },
 }, (sheet, page, { fields, kind }) => {
+    sheet.reserve((fields + (kind ? 1 : 0)) * (leading + 2 * rowPadding));
     if (kind)
         sheet.field("Art", chosen(page.RBValue, meterKinds));
     for (const n of upTo(fields))

@@ -28,12 +28,15 @@ function head(sheet, root) {
         pdf.text(body.left, y += 27, line, fonts.title);
 
     const tenant = root.Mieter;
+    // Keys of this landlord's own, in those templates that have them.
+    const { Lage, Vertragsnummer } = root.ProtokollXML.General || {};
     const party = (role, name, street, postcode, town) =>
         [run(role, fonts.caption), answer(name), run(street), run(joined([postcode, town], " "))];
     sheet.y = cards(y + 16, [
         party("Vermieter", root.VermieterTitel, root.VermieterStrasse, root.VermieterPLZ, root.VermieterWohnort),
         party("Mieter", joined([tenant.PER_VORNAME, tenant.PER_NAME1], " "), tenant.PER_STRASSE,
-              tenant.PER_PLZORT, tenant.PER_ORT),
+              tenant.PER_PLZORT, tenant.PER_ORT)
+            .concat(note(joined([Lage, Vertragsnummer && "Vertrag " + Vertragsnummer], " · "))),
         [run("Aufgenommen", fonts.caption), answer(root.ProtokollDatum),
          run(joined([root.UserVorname, root.UserNachname], " ")), run(root.UserTelefon)],
     ]);

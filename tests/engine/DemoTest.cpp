@@ -33,6 +33,7 @@ TEST_F(Demo, TheHandoverShowsThePagesThatApplyAndAddsUp)
     const QString text = unpackArchive();
     for (const char* words : {
              "Auszug am 30.06.2027 Jörg Meißner Am Kanal 4a 04179 Leipzig",
+             "4. OG rechts · Vertrag V-02-0102",
              "Uferweg 9 06108 Halle (Saale)",
              "Wohnzimmer: Mängel Mangel 1 Riss rechts vom Fenster",
              "Räume mit Mängeln Wohnzimmer, Küche Zählerstände",

@@ -50,10 +50,8 @@ ColumnCard {
             wraps: false
             caption: "Administrator-Code"
 
-            SmallText {
-                visible: code.view.text === ""
-                x: Theme.gap
-                height: code.height
+            FieldHint {
+                field: code
                 text: code.caption
             }
         }

@@ -36,7 +36,7 @@ Item {
                     width: page.amountWidth
                     rightPadding: Theme.gap
                     horizontalAlignment: Text.AlignRight
-                    text: page.view.counted ? "Preis in €" : page.view.money ? "Betrag in €" : "Wert"
+                    text: page.view.counted ? "Einzelpreis" : page.view.money ? "Betrag in €" : "Wert"
                 }
 
                 SmallText {

@@ -94,6 +94,7 @@ Card {
                 field: row.view.TXT
                 pickList: row.view.AUSWAHL
                 caption: question.text + ": Bemerkung"
+                textSize: row.columns.remarkTextSize
             }
         }
     }

@@ -13,7 +13,7 @@ Card {
     width: parent ? parent.width : 0
     height: scale.height + 2 * Theme.gap
 
-    LabelItem {
+    WholeWordLabel {
         id: description
         view: row.view.Desc
         x: Theme.padding
@@ -21,8 +21,7 @@ Card {
         width: 212
         height: scale.height
         shrinks: true
-        wrapMode: Text.WordWrap
-        font.weight: Font.DemiBold
+        weight: Font.DemiBold
     }
 
     // It begins at the edge of the screen, from which the view counts.

@@ -8,6 +8,7 @@ Item {
     required property TextField field
     required property FlowBox pickList
     property alias caption: fieldItem.caption
+    property alias textSize: fieldItem.textSize
 
     visible: field.visible
     implicitHeight: fieldItem.implicitHeight

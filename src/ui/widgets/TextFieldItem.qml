@@ -6,6 +6,7 @@ FieldFrame {
     id: field
 
     property bool wraps: true
+    property int textSize: Theme.textSize
     property alias input: input
 
     editor: input
@@ -30,7 +31,7 @@ FieldFrame {
         color: Theme.ink
         selectionColor: Theme.accent
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.textSize
+        font.pixelSize: field.textSize
         onTextEdited: field.view.edit(text)
         onPreeditTextChanged: field.view.composing = preeditText
         onAccepted: field.view.accepted()

@@ -1,8 +1,8 @@
 import QtQuick
 import Quartello.Ui
 
-// A plain label for a narrow column. It gets smaller rather than break a word, and breaks only those
-// that are too long even at the least size.
+// A plain label for a narrow column. It gets smaller rather than break a word, unless the word is
+// too long even at the least size.
 LabelItem {
     id: label
 
@@ -14,7 +14,8 @@ LabelItem {
     readonly property int fittingSize: Math.floor(fullSize * (width - leftPadding - rightPadding) / widestWord)
 
     font.weight: weight
-    font.pixelSize: Math.max(Theme.leastSize, Math.min(fullSize, fittingSize))
+    font.pixelSize: fittingSize >= Theme.leastSize ? Math.min(fullSize, fittingSize)
+                                                   : small ? Theme.leastSize : Theme.smallSize
 
     FontMetrics {
         id: metrics
