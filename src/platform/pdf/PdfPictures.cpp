@@ -45,6 +45,10 @@ std::vector<PrintedPicture> PdfPictures::print(std::stop_token stop) const
     const PrintedPicture grey{{1, 1}, false, "\xD0\xD0\xD0"};
     std::vector<PrintedPicture> printed(m_wanted.size(), grey);
 
+    // QImage shares out its work among the global pool's threads, so one must be free for it.
+    QThreadPool& global = *QThreadPool::globalInstance();
+    global.setMaxThreadCount(std::max(global.maxThreadCount(), global.activeThreadCount() + 1));
+
     // Not the global pool: the caller is one of its threads and could wait for itself.
     QThreadPool decoders;
     decoders.setMaxThreadCount(std::min(maxDecoders, QThread::idealThreadCount()));
