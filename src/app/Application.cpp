@@ -31,6 +31,7 @@ void Application::configureQt()
 {
     QGuiApplication::setApplicationName("quartello");
     QGuiApplication::setApplicationVersion(PROJECT_VERSION);
+    QGuiApplication::setDesktopFileName("quartello");
     // Code that Qt 6.4 compiles just in time can crash the garbage collector, as the PDF module's
     // does on long protocols. Qt reads this once, for all of its script engines.
     qputenv("QV4_FORCE_INTERPRETER", "1");

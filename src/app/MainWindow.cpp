@@ -4,6 +4,7 @@
 #include "pages/PageHost.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -36,6 +37,7 @@ MainWindow::MainWindow(MainController& root, PageHost& pages)
     QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     setTitle(QGuiApplication::applicationName());
+    setIcon(QIcon(":/quartello.svg"));
     setResizeMode(SizeRootObjectToView);
     setMinimumSize(designSize / 4);
     resize(designSize);

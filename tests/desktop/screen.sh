@@ -8,16 +8,6 @@ tint=e3f1f2
 ground=f3f5f7
 accent=0b5f6b
 
-# await WHAT COMMAND...
-await() {
-    local what=$1 limit=$((SECONDS + 120))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $limit ] || fail "waited in vain for $what"
-        sleep 0.05
-    done
-}
-
 # pixels X Y COUNT: their colours, one in a line. The picture is the end of the file.
 pixels() {
     local start=$(($(stat -c %s "$framebuffer") - 4 * screen_width * screen_height))
