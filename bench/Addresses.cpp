@@ -26,7 +26,6 @@ void runBenchmark()
 
     QList<double> ours, bare, memory;
     for (int round = 0; round < 15; ++round) {
-        malloc_trim(0);
         bench::resetPeakMemory();
         const double before = bench::residentMemory();
         ours += bench::time([&] { addressCache::read(cache); });

@@ -12,8 +12,6 @@
 
 #include <QFileInfo>
 
-#include <malloc.h>
-
 namespace {
 
 constexpr int photoCount = 100;
@@ -42,8 +40,6 @@ struct Cost {
 
 Cost measure(const std::function<void()>& work)
 {
-    // Memory that the allocator has kept would hide what the work needs.
-    malloc_trim(0);
     bench::resetPeakMemory();
     const double before = bench::residentMemory();
     const double seconds = bench::time(work) / 1000;

@@ -7,8 +7,6 @@
 #include "ui/ink/DrawingArea.h"
 #include "ui/photo/FotoCam.h"
 
-#include <malloc.h>
-
 namespace {
 
 constexpr int rounds = 40;
@@ -16,7 +14,6 @@ constexpr int rounds = 40;
 void measurePage(PageStand& stand, const PageStand::Keys& photos)
 {
     // The making of the photo is not the application's memory.
-    malloc_trim(0);
     bench::resetPeakMemory();
     QList<double> frames, pictures;
     for (int round = 0; round < rounds; ++round) {

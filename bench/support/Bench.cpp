@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <malloc.h>
+
 #include <fstream>
 
 namespace bench {
@@ -44,6 +46,8 @@ double peakMemory()
 
 void resetPeakMemory()
 {
+    // Memory that the allocator has kept would hide what the work needs.
+    malloc_trim(0);
     if (!(std::ofstream("/proc/self/clear_refs") << '5' << std::flush))
         throw Failure("cannot reset the peak of resident memory");
 }

@@ -16,7 +16,7 @@ namespace {
 // One file at each turn of the event loop, in the start-up's pauses. The components stay, which
 // keeps their types in the engine's cache. Not asynchronously: Qt 6.4 hangs if the engine ends
 // meanwhile.
-void preload(QQmlEngine* engine, QList<QUrl> files)
+void preload(QQmlEngine* engine, const QList<QUrl>& files)
 {
     if (files.isEmpty())
         return;

@@ -7,7 +7,7 @@ namespace binding {
 
 void fill(AmountPage& page, const Element& PS)
 {
-    for (int n = 1; AmountRow * row : page.rows) {
+    for (int n = 1; auto* row : page.rows) {
         row->DescTXT->setText(PS.text(key("Desc%1", n)));
         row->BetragTXT->setText(PS.text(key("Betrag%1", n)));
         if (row->quantity)

@@ -26,7 +26,7 @@ void fill(ChoiceListPage& page, const Element& PS)
 
     if (page.type.question)
         page.options->heading->setText(PS.text("RBDesc"));
-    for (int k = 1; ChoiceRow * option : page.options->rows)
+    for (int k = 1; auto* option : page.options->rows)
         option->setText(PS.text(key("RB%1Desc", k++)));
     if (page.RBGroup())
         page.RBGroup()->restore(PS.text("RBValue"));

@@ -25,7 +25,7 @@ void fillRow(GridRow& row, const Element& PS, const GridPage::Type& type, int n)
         row.TXT->setText(PS.text(key("TXT%1Value", n)));
     if (row.LabelTXT)
         row.LabelTXT->setText(PS.text(key("LabelTXT%1Value", n)));
-    for (int m = 1; CheckBox * box : row.checks)
+    for (int m = 1; auto* box : row.checks)
         restoreTick(PS, checkKey(type, n, m++), *box);
     row.RBGroup->restore(PS.text(choiceKey(type, n)));
 }
@@ -34,9 +34,9 @@ void fillRow(GridRow& row, const Element& PS, const GridPage::Type& type, int n)
 
 void fill(GridPage& page, const Element& PS)
 {
-    for (int k = 1; Label * caption : page.captions)
+    for (int k = 1; auto* caption : page.captions)
         caption->setText(PS.text(key("Label%1", k++)));
-    for (int n = 1; GridRow * row : page.rows) {
+    for (int n = 1; auto* row : page.rows) {
         if (showUnlessEmpty(PS, key("Desc%1", n), *row))
             fillRow(*row, PS, page.type, n);
         if (row->TXT) {

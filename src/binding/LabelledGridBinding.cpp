@@ -26,7 +26,7 @@ void fillRow(ChoiceGroup& row, const Element& PS, const QString& n)
 
 void fill(LabelledGridPage& page, const Element& PS)
 {
-    for (int n = 1; ChoiceGroup * row : page.rows)
+    for (int n = 1; auto* row : page.rows)
         fillRow(*row, PS, QString::number(n++));
 }
 

@@ -24,7 +24,7 @@ void fill(PersonPage& page, const Element& PS)
         page.Desc->setText(PS.text("Desc"));
         page.RBGroup->restore(PS.text("RBValue"));
     }
-    for (int n = 1; RemarkRow * row : page.rows) {
+    for (int n = 1; auto* row : page.rows) {
         if (showUnlessEmpty(PS, key("Desc%1", n), *row)) {
             row->CBDesc->setText(PS.text(key("Desc%1", n)));
             row->TXT->setText(PS.text(key("TXT%1", n)));

@@ -77,7 +77,7 @@ void fill(PhotoPage& page, const Element& PS)
     if (page.type.lockable)
         TextFieldBGDYN(PS, 1, *fields.first());
     if (page.type.hidable) {
-        for (int n = 1; FotoCam * box : page.boxes)
+        for (int n = 1; auto* box : page.boxes)
             box->setVisible(numbers::read(PS.text(key("Disable%1", n++))) != 1);
     }
 }
@@ -95,7 +95,7 @@ void fill(PhotoQuestionPage& page, const Element& PS)
     fillPhotosAndTexts(page, fieldsOf(page, amountFieldsOf(page)), PS);
     if (page.LabelBilder)
         page.LabelBilder->setText(PS.text("LabelBilder"));
-    for (int k = 1; Label * caption : page.captions)
+    for (int k = 1; auto* caption : page.captions)
         caption->setText(PS.text(key("Label%1", k++)));
     page.Z1->RBDesc->setText(PS.text("Desc"));
     page.Z1->RBSubDesc->setText(PS.text("SubDesc"));

@@ -2,6 +2,7 @@
 
 #include "core/MainController.h"
 #include "core/helpers/Dates.h"
+#include "core/helpers/Values.h"
 #include "pages/signature/SignaturePage.h"
 
 namespace binding {
@@ -9,10 +10,8 @@ namespace binding {
 void fill(SignaturePage& page, Element& PS)
 {
     // Written at once, so that the day of the first showing stays even if the page is never left.
-    const QString placeholder = "{DatumUpdate}";
-    QString sub = PS.text("Sub");
-    if (const qsizetype at = sub.indexOf(placeholder); at >= 0)
-        sub.replace(at, placeholder.size(), dates::GetDatum(page.MyRoot().clock().now()));
+    const QString today = dates::GetDatum(page.MyRoot().clock().now());
+    const QString sub = values::replaceFirst(PS.text("Sub"), "{DatumUpdate}", today);
     PS.set("Sub", sub);
 
     page.SubText->setText(sub);

@@ -7,7 +7,7 @@ namespace binding {
 
 void fill(SliderPage& page, const Element& PS)
 {
-    for (int n = 1; SliderRow * row : page.rows) {
+    for (int n = 1; auto* row : page.rows) {
         if (showUnlessEmpty(PS, key("Desc%1", n), *row)) {
             row->Desc->setText(PS.text(key("Desc%1", n)));
             for (Label* label : row->labels)

@@ -14,7 +14,7 @@ void fill(TextPage& page, const Element& PS)
         page.TXT->setText(PS.text(page.type.textKey));
         TextFieldBGDYN(PS, 1, *page.TXT);
     }
-    for (int n = 1; TextRow * row : page.rows) {
+    for (int n = 1; auto* row : page.rows) {
         if (showUnlessEmpty(PS, key("Desc%1", n), *row)) {
             row->description->setText(PS.text(key("Desc%1", n)));
             if (row->TXTSubDesc)

@@ -8,7 +8,7 @@ namespace {
 
 void preparePickLists(const Element& PS, const QString& suffix, ChoiceGroup& group)
 {
-    for (int n = 1; ChoiceRow * row : group.rows) {
+    for (int n = 1; auto* row : group.rows) {
         TextFieldAuswahl(PS, key(suffix, n), *row->AUSWAHL);
         TextFieldBGDYN(PS, n++, *row->field);
     }
@@ -27,7 +27,7 @@ void storeTypedTexts(Element& PS, const QString& textKey, const ChoiceGroup& gro
 
 void fill(ThreeGroupPage& page, const Element& PS)
 {
-    for (int k = 1; ChoiceGroup * group : {page.group1, page.group2, page.checks})
+    for (int k = 1; auto* group : {page.group1, page.group2, page.checks})
         group->heading->setText(PS.text(key("Label%1", k++)));
     if (page.Desc) {
         page.Desc->setText(PS.text("Desc"));

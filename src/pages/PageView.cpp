@@ -5,5 +5,5 @@
 
 QString PageView::protocolFolder() const
 {
-    return m_root.folders().work() / PlainName(m_root.protocol.ProtokollFileId);
+    return m_root.protocol.pictureFolder(m_root.folders());
 }

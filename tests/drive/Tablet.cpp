@@ -95,6 +95,7 @@ void Tablet::prepareLaunch()
     Launcher& chosen = m_realLauncher ? static_cast<Launcher&>(*m_realLauncher) : launcher;
     Location& sensor = m_realLocation ? static_cast<Location&>(*m_realLocation) : location;
     const DeviceInfo& info = m_realInfo ? static_cast<DeviceInfo&>(*m_realInfo) : deviceInfo;
+    // NOLINTNEXTLINE(modernize-make-unique): with Clang 14 it cannot initialise an aggregate.
     m_platform.reset(new Platform{settings, clock, chosen, sensor, vibrator, camera, info});
     m_application = std::make_unique<Application>(*m_platform);
     QObject::connect(&root(), &MainController::closed, [this] { m_closing = true; });

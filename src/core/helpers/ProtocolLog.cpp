@@ -1,6 +1,7 @@
 #include "core/helpers/ProtocolLog.h"
 
 #include "core/helpers/Dates.h"
+#include "core/helpers/Values.h"
 #include "platform/Failure.h"
 #include "platform/files/Files.h"
 
@@ -8,11 +9,11 @@
 
 QString ProtocolLog::path(const QString& workFolder, const PlainName& workFile)
 {
-    QString name = workFile.text();
+    const QString name = workFile.text();
     // Without the extension the log must still not take the work file's own name.
-    const qsizetype extension = name.indexOf(".xml");
     return workFolder
-           / PlainName(extension < 0 ? name + ".log" : name.replace(extension, 4, ".log"));
+           / PlainName(name.contains(".xml") ? values::replaceFirst(name, ".xml", ".log")
+                                             : name + ".log");
 }
 
 ProtocolLog::ProtocolLog(const Clock& clock)

@@ -23,10 +23,7 @@ void addOne(QString& digits)
 QString Cash(const QString& typed)
 {
     static const QRegularExpression foreign("[^0-9.]");
-    QString number = typed;
-    if (const qsizetype comma = number.indexOf(','); comma >= 0)
-        number[comma] = '.';
-    number.remove(foreign);
+    const QString number = replaceFirst(typed, ",", ".").remove(foreign);
     if (number == "." || number.count('.') > 1)
         return {};
 
@@ -50,10 +47,15 @@ QString StrBoolStr(const QString& text)
     return StrBool(text) ? "true" : "false";
 }
 
-QString withoutXml(QString fileName)
+QString replaceFirst(QString text, const QString& find, const QString& replacement)
 {
-    const qsizetype extension = fileName.indexOf(".xml");
-    return extension < 0 ? fileName : fileName.remove(extension, 4);
+    const qsizetype at = text.indexOf(find);
+    return at < 0 ? text : text.replace(at, find.size(), replacement);
+}
+
+QString withoutXml(const QString& fileName)
+{
+    return replaceFirst(fileName, ".xml", {});
 }
 
 } // namespace values

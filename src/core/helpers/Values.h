@@ -13,7 +13,9 @@ QString Cash(const QString& typed);
 bool StrBool(const QString& text);
 QString StrBoolStr(const QString& text);
 
+QString replaceFirst(QString text, const QString& find, const QString& replacement);
+
 /// The file id in the name of a template or a work file: the name without its first ".xml".
-QString withoutXml(QString fileName);
+QString withoutXml(const QString& fileName);
 
 } // namespace values

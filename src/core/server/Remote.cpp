@@ -45,7 +45,7 @@ void remote::call(MainController& root, const QString& operation, Pin pin,
 }
 
 MyURLLoader& remote::loader(MainController& root, std::function<void(const QByteArray&)> done,
-                            std::function<void()> failed)
+                            const std::function<void()>& failed)
 {
     root.steps.hold();
     auto* loader = new MyURLLoader(root.platform.network, root.steps.owner());

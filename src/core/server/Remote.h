@@ -27,7 +27,7 @@ void call(MainController& root, const QString& operation, Pin pin,
 
 /// Holds the current step and makes the loader for one of its downloads.
 MyURLLoader& loader(MainController& root, std::function<void(const QByteArray&)> done,
-                    std::function<void()> failed);
+                    const std::function<void()>& failed);
 
 FtpSettings ftpSettings(const ResultRecord& record);
 

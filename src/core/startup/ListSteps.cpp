@@ -57,7 +57,7 @@ void ListSteps::LoadAdressenFromWeb()
     remote::call(m_root, "app.LoadAdressen", remote::Pin::NotSent, done);
 }
 
-void ListSteps::load(std::function<AddressBook()> work, std::function<void()> failed)
+void ListSteps::load(std::function<AddressBook()> work, const std::function<void()>& failed)
 {
     m_root.steps.hold();
     background::compute(

@@ -24,7 +24,7 @@ public:
 private:
     void LoadAdressenFromFile();
     void LoadAdressenFromWeb();
-    void load(std::function<AddressBook()> work, std::function<void()> failed);
+    void load(std::function<AddressBook()> work, const std::function<void()>& failed);
     void showMessage();
 
     MainController& m_root;

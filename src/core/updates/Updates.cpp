@@ -5,7 +5,7 @@
 #include "core/updates/UpdateDownload.h"
 #include "platform/Platform.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 namespace updates {
 
@@ -26,7 +26,7 @@ void restart(MainController& root)
 
 bool startInstaller(const MainController& root, const QString& package)
 {
-    return root.platform.launcher.UpdaterStartUpdate(QDir::toNativeSeparators(package));
+    return root.platform.launcher.UpdaterStartUpdate(package);
 }
 
 void UpdateApp(MainController& root)
@@ -67,7 +67,7 @@ void demand(MainController& root)
     tell(root, "UpdateMajor", downloadApp);
 }
 
-void offer(MainController& root, std::function<void()> declined)
+void offer(MainController& root, const std::function<void()>& declined)
 {
     const bool protocolsInWork = root.LocalMemory().text("NeuAlt") == "1";
     root.AlertSystem->open(protocolsInWork ? "UpdateProblem" : "Update")

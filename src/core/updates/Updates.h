@@ -15,7 +15,7 @@ bool isDue(const MainController& root);
 void demand(MainController& root);
 
 /// "Update", or "UpdateProblem" while protocols are in work. `declined` is called for a no.
-void offer(MainController& root, std::function<void()> declined);
+void offer(MainController& root, const std::function<void()>& declined);
 
 /// "UpdateLoad", without a question.
 void downloadApp(MainController& root);

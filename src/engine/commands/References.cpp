@@ -1,5 +1,6 @@
 #include "engine/commands/References.h"
 
+#include "core/helpers/Values.h"
 #include "platform/Failure.h"
 
 namespace references {
@@ -47,13 +48,12 @@ QString operand(const QString& text, const ProtocolDocument& document)
     return text.count(':') == 1 ? value(text, document) : text;
 }
 
-QString replaceFirst(QString text, const QString& find, const QString& replacement)
+QString replaceFirst(const QString& text, const QString& find, const QString& replacement)
 {
     // A command that fills a key with itself twice doubles it each time its page is left.
     if (text.size() + replacement.size() > longestText)
         throw Failure("a command's text grows too long");
-    const qsizetype at = text.indexOf(find);
-    return at < 0 ? text : text.replace(at, find.size(), replacement);
+    return values::replaceFirst(text, find, replacement);
 }
 
 QString replaceLast(QString text, const QString& find, const QString& replacement)

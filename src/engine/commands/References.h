@@ -19,7 +19,7 @@ QString value(const QString& reference, const ProtocolDocument& document);
 QString operand(const QString& text, const ProtocolDocument& document);
 
 /// `text` with only the first `find` replaced. Throws a Failure beyond a million characters.
-QString replaceFirst(QString text, const QString& find, const QString& replacement);
+QString replaceFirst(const QString& text, const QString& find, const QString& replacement);
 QString replaceLast(QString text, const QString& find, const QString& replacement);
 
 } // namespace references

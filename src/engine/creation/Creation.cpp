@@ -2,7 +2,6 @@
 
 #include "core/helpers/Dates.h"
 #include "core/helpers/Values.h"
-#include "engine/commands/References.h"
 #include "platform/Failure.h"
 #include "platform/files/Files.h"
 
@@ -54,7 +53,7 @@ ProtocolIdentity name(const TemplateRow& row, const QString& TabIdd, const QDate
                               .ProtokollDatum = dates::GetDatum(now)};
     for (QDateTime time = now;; time = time.addSecs(1)) {
         const QString mark = QString("_%1_%2.").arg(TabIdd, dates::GetTimeStamp(time));
-        identity.ProtokollDateiWork = references::replaceFirst(row.Datei, ".", mark);
+        identity.ProtokollDateiWork = values::replaceFirst(row.Datei, ".", mark);
         identity.ProtokollFileId = values::withoutXml(identity.ProtokollDateiWork);
         if (!isTaken(identity, folders))
             return identity;

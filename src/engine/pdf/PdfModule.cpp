@@ -59,7 +59,7 @@ QString rootText(const PdfOrder& order)
 
 } // namespace
 
-void pdfModule::run(const PdfOrder& order, std::stop_token stop)
+void pdfModule::run(const PdfOrder& order, const std::stop_token& stop)
 {
     const auto endIfStopped = [&] {
         if (stop.stop_requested())

@@ -69,14 +69,14 @@ void ProtocolOpening::LocalDatabaseEXT()
 void ProtocolOpening::ResKit()
 {
     m_root.LOG.append("res kit done");
-    const auto name = PlainName::from(m_protocol.ProtokollDateiId + ".res");
-    if (!name || !files::exists(m_root.folders().res() / *name))
+    const auto name = PlainName::from(m_protocol.ProtokollDateiId);
+    if (!name || !files::exists(m_root.folders().resourceKit(*name)))
         return startPages();
 
     m_root.steps.hold();
     background::compute(
         m_root.steps.owner(),
-        [path = m_root.folders().res() / *name, key = m_root.platform.settings.ModuleKey] {
+        [path = m_root.folders().resourceKit(*name), key = m_root.platform.settings.ModuleKey] {
             return ResourceKit::load(path, key);
         },
         [this](ResourceKit kit) {

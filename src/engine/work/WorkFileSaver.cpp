@@ -2,47 +2,25 @@
 
 #include "platform/Background.h"
 #include "platform/files/Files.h"
+#include "platform/files/WriteOrder.h"
 #include "platform/store/Store.h"
 
-#include <limits>
-#include <mutex>
+namespace {
 
-/// Shared with the writing thread. An older revision never replaces a newer one.
-class WorkFileSaver::File
+void write(const QString& path, const QByteArrayList& pieces)
 {
-public:
-    explicit File(const QString& path)
-        : m_path(path)
-    {
-    }
+    files::Replacement file(path);
+    for (const QByteArray& piece : pieces)
+        file.write(piece);
+    file.commit();
+}
 
-    void write(quint64 revision, const QByteArrayList& pieces)
-    {
-        const std::scoped_lock lock(m_mutex);
-        if (revision <= m_written)
-            return;
-        files::Replacement file(m_path);
-        for (const QByteArray& piece : pieces)
-            file.write(piece);
-        file.commit();
-        m_written = revision;
-    }
-
-    void close()
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_written = std::numeric_limits<quint64>::max();
-    }
-
-private:
-    const QString m_path;
-    std::mutex m_mutex;
-    quint64 m_written = 0;
-};
+} // namespace
 
 WorkFileSaver::WorkFileSaver(const ProtocolDocument& document, const QString& path)
     : m_document(document)
-    , m_file(std::make_shared<File>(path))
+    , m_path(path)
+    , m_order(std::make_shared<WriteOrder>())
 {
 }
 
@@ -69,7 +47,7 @@ void WorkFileSaver::flush()
 
 void WorkFileSaver::abandon()
 {
-    m_file->close();
+    m_order->close();
 }
 
 std::function<void()> WorkFileSaver::saving() const
@@ -77,16 +55,18 @@ std::function<void()> WorkFileSaver::saving() const
     QList<background::Task> stores;
     for (const Store* store : m_stores)
         stores += store->saving();
-    return [file = m_file, revision = m_revision, stores, pieces = m_document.snapshot()] {
+    return [path = m_path, order = m_order, revision = m_revision, stores,
+            pieces = m_document.snapshot()] {
+        const auto saveDocument = [&] { order->admit(revision, [&] { write(path, pieces); }); };
         try {
             for (const background::Task& saveStore : stores)
                 saveStore();
         } catch (const Failure&) {
             // The stores may lie on another disk, and the document matters more.
-            file->write(revision, pieces);
+            saveDocument();
             throw;
         }
-        file->write(revision, pieces);
+        saveDocument();
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class Store;
+class WriteOrder;
 
 /// Keeps a work file up with its document without making anybody wait for the disk.
 class WorkFileSaver : public QObject
@@ -30,14 +31,13 @@ public:
     void abandon();
 
 private:
-    class File;
-
     std::function<void()> saving() const;
     void startWrite();
 
     const ProtocolDocument& m_document;
     QList<const Store*> m_stores;
-    std::shared_ptr<File> m_file;
+    QString m_path;
+    std::shared_ptr<WriteOrder> m_order;
     quint64 m_revision = 0;
     bool m_writing = false;
 };

@@ -30,7 +30,7 @@ ItemCountPage::ItemCountPage(const PageSetup& setup, const Type& type)
     , LA(addNumbered<TextField>("LA%1", type.extended ? Item::attributeCount : 0))
     , LAO(addNumbered<View>("LAO%1", int(LA.size())))
 {
-    for (int n = 1; TextField * field : LA)
+    for (int n = 1; auto* field : LA)
         AUSWAHL.append(add<FlowBox>(QString("AUSWAHL%1").arg(n++), field));
     for (const Captions& label : type.captions)
         connect(add<Label>(label.member), &Label::textChanged, this,
@@ -83,7 +83,7 @@ void ItemCountPage::showItem(int position)
     const Item& item = DB.items()[position];
     for (int k = 0; const QString& text : {item.LDBT, item.LDBB, item.LDBI, item.LDBD})
         facts[k++]->setText(text);
-    for (int k = 0; TextField * field : LA)
+    for (int k = 0; auto* field : LA)
         field->setText(item.LDBEA[k++]);
     stepper->SetStepper(item.count());
     m_curArt = position;

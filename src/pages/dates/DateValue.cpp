@@ -57,7 +57,7 @@ QString DateValue::present() const
 void DateValue::setFields(const QString& text)
 {
     const QStringList parts = text.split(separator());
-    for (qsizetype i = 0; DateField * field : m_fields) {
+    for (qsizetype i = 0; auto* field : m_fields) {
         const QString part = parts.value(i++);
         field->set(part.isEmpty() ? "0" : part);
     }

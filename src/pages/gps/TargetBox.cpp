@@ -2,6 +2,9 @@
 
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kilometresPerMile = 1.609;

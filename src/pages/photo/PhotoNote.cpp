@@ -5,7 +5,7 @@
 ViewList<PhotoNote> PhotoNote::beside(const ViewList<FotoCam>& boxes, View* parent, Kind kind)
 {
     ViewList<PhotoNote> notes;
-    for (int number = 1; FotoCam * box : boxes)
+    for (int number = 1; auto* box : boxes)
         notes.append(new PhotoNote(parent, number++, box, kind));
     return notes;
 }

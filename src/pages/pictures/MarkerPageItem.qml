@@ -10,8 +10,6 @@ Item {
     required property MarkerPage view
 
     PictureCard {
-        id: card
-
         pictureSize: page.view.BildVorschau ? page.view.BildVorschau.size
                                             : Qt.size(Theme.editorFrame.width, Theme.editorFrame.height)
         hint: "Tippen setzt eine Markierung. Erneutes Tippen entfernt sie."

@@ -6,8 +6,6 @@
 #include "platform/net/MyURLLoader.h"
 #include "platform/pictures/Pictures.h"
 
-#include <QBuffer>
-
 namespace {
 
 constexpr int jpegQuality = 80;
@@ -17,14 +15,6 @@ QString pathIn(const QString& folder, const QString& name)
 {
     const auto plain = PlainName::from(name);
     return plain ? folder / *plain : QString();
-}
-
-QByteArray jpeg(const QImage& image)
-{
-    QBuffer buffer;
-    if (!image.save(&buffer, "JPEG", jpegQuality))
-        throw Failure("cannot encode a picture");
-    return buffer.data();
 }
 
 } // namespace
@@ -57,7 +47,7 @@ PictureFiles::Loaded PictureFiles::keepCopy(const QByteArray& bytes, QSize bound
                                Qt::SmoothTransformation)};
     try {
         if (!m_copyFile.isEmpty())
-            files::replace(m_copyFile, jpeg(image));
+            files::replace(m_copyFile, pictures::jpeg(image, jpegQuality));
     } catch (const Failure& failure) {
         trace(failure);
         loaded.unsaved = true;

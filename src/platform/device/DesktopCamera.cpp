@@ -2,8 +2,8 @@
 
 #include "platform/Background.h"
 #include "platform/files/Files.h"
+#include "platform/pictures/Pictures.h"
 
-#include <QBuffer>
 #include <QCamera>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
@@ -24,14 +24,6 @@ QCameraFormat bestFormat(const QCameraDevice& device)
                           format.maxFrameRate());
     });
     return best != formats.end() ? *best : QCameraFormat();
-}
-
-void writeJpeg(const QImage& image, const QString& file)
-{
-    QBuffer jpeg;
-    if (!image.save(&jpeg, "JPEG", jpegQuality))
-        throw Failure("the camera has given no picture");
-    files::replace(file, jpeg.data());
 }
 
 // A shot is the frame being shown. On a desktop QImageCapture gives no more than that, and where a
@@ -59,7 +51,8 @@ public:
         const QString time = m_clock.now().toString("yyyyMMdd_HHmmss");
         const QString file = QString("%1/Foto_%2.jpg").arg(m_folder, time);
         background::run(
-            this, [image = m_frame, file] { writeJpeg(image, file); },
+            this,
+            [image = m_frame, file] { files::replace(file, pictures::jpeg(image, jpegQuality)); },
             [this, file] { emit captured(file); },
             [this](const Failure& failure) {
                 trace(failure);

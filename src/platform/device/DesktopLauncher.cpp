@@ -1,6 +1,7 @@
 #include "platform/device/DesktopLauncher.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QProcess>
 #include <QUrl>
 
@@ -21,7 +22,7 @@ DesktopLauncher::DesktopLauncher(const Settings& settings)
 
 bool DesktopLauncher::UpdaterStartUpdate(const QString& packageFile)
 {
-    return start(m_settings.Installer, {packageFile});
+    return start(m_settings.Installer, {QDir::toNativeSeparators(packageFile)});
 }
 
 void DesktopLauncher::UpdaterCallApp(const QString& packageId)

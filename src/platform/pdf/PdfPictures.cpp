@@ -3,7 +3,6 @@
 #include "platform/Failure.h"
 #include "platform/pictures/Pictures.h"
 
-#include <QBuffer>
 #include <QThreadPool>
 
 namespace {
@@ -20,12 +19,8 @@ PrintedPicture printOne(const PdfPicture& picture, QSize bound)
     if (image.isNull())
         throw Failure("a picture of the PDF is empty");
 
-    if (picture.isPhoto) {
-        QBuffer jpeg;
-        if (!image.save(&jpeg, "JPEG", jpegQuality))
-            throw Failure("cannot encode a photo of the PDF");
-        return {image.size(), true, jpeg.data()};
-    }
+    if (picture.isPhoto)
+        return {image.size(), true, pictures::jpeg(image, jpegQuality)};
     QByteArray rows;
     for (int y = 0; y < image.height(); ++y)
         rows.append(QByteArrayView(image.scanLine(y), image.width() * 3));
@@ -40,7 +35,7 @@ size_t PdfPictures::add(PdfPicture picture, QSizeF size)
     return m_wanted.size() - 1;
 }
 
-std::vector<PrintedPicture> PdfPictures::print(std::stop_token stop) const
+std::vector<PrintedPicture> PdfPictures::print(const std::stop_token& stop) const
 {
     const PrintedPicture grey{{1, 1}, false, "\xD0\xD0\xD0"};
     std::vector<PrintedPicture> printed(m_wanted.size(), grey);

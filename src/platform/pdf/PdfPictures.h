@@ -30,7 +30,7 @@ public:
     size_t add(PdfPicture picture, QSizeF size);
 
     /// A picture that cannot be decoded comes out grey. Throws a Failure when told to stop.
-    std::vector<PrintedPicture> print(std::stop_token stop) const;
+    std::vector<PrintedPicture> print(const std::stop_token& stop) const;
 
 private:
     std::vector<std::pair<PdfPicture, QSize>> m_wanted;

@@ -230,7 +230,7 @@ void PdfWriter::drawPicture(const QRectF& frame, PdfPicture picture)
     });
 }
 
-QByteArray PdfWriter::finish(std::stop_token stop)
+QByteArray PdfWriter::finish(const std::stop_token& stop)
 {
     if (pageCount() == 0)
         throw Failure("the PDF has no page");

@@ -48,7 +48,7 @@ public:
     void drawPicture(const QRectF& frame, PdfPicture picture);
 
     /// The bytes of the file. To be called once.
-    QByteArray finish(std::stop_token stop = {});
+    QByteArray finish(const std::stop_token& stop = {});
 
 private:
     struct Document;

@@ -106,4 +106,12 @@ QImage onWhite(const QImage& image)
     return opaque;
 }
 
+QByteArray jpeg(const QImage& image, int quality)
+{
+    QBuffer buffer;
+    if (!image.save(&buffer, "JPEG", quality))
+        throw Failure("cannot encode a picture");
+    return buffer.data();
+}
+
 } // namespace pictures

@@ -25,4 +25,7 @@ QSize fitted(QSize size, QSize bound);
 /// Without transparency.
 QImage onWhite(const QImage& image);
 
+/// The bytes of a JPEG file; `quality` goes up to 100.
+QByteArray jpeg(const QImage& image, int quality);
+
 } // namespace pictures

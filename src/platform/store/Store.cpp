@@ -2,12 +2,11 @@
 
 #include "platform/Background.h"
 #include "platform/files/Files.h"
+#include "platform/files/WriteOrder.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <mutex>
 
 namespace {
 
@@ -27,37 +26,18 @@ QVariantMap load(const QString& path)
     return document.object().toVariantMap();
 }
 
+void save(const QString& path, const QVariantMap& values)
+{
+    files::makeFolder(QFileInfo(path).path());
+    files::replace(path, QJsonDocument::fromVariant(values).toJson(QJsonDocument::Compact),
+                   files::Access::OwnerOnly);
+}
+
 } // namespace
 
-/// Shared with the writes under way. They may arrive in any order: an older state never replaces
-/// a newer one.
-class Store::File
-{
-public:
-    explicit File(const QString& path)
-        : m_path(path)
-    {
-    }
-
-    void write(const QVariantMap& values, quint64 revision)
-    {
-        const std::scoped_lock lock(m_mutex);
-        if (revision <= m_written)
-            return;
-        files::makeFolder(QFileInfo(m_path).path());
-        files::replace(m_path, QJsonDocument::fromVariant(values).toJson(QJsonDocument::Compact),
-                       files::Access::OwnerOnly);
-        m_written = revision;
-    }
-
-private:
-    const QString m_path;
-    std::mutex m_mutex;
-    quint64 m_written = 0;
-};
-
 Store::Store(const QString& path, Clock& clock)
-    : m_file(std::make_shared<File>(path))
+    : m_path(path)
+    , m_order(std::make_shared<WriteOrder>())
     , m_values(load(path))
     , m_saveTimer(clock)
 {
@@ -81,14 +61,14 @@ void Store::clear()
 
 void Store::flush()
 {
-    m_file->write(m_values, m_revision);
+    saving()();
     m_saveTimer.stop();
 }
 
 std::function<void()> Store::saving() const
 {
-    return [file = m_file, values = m_values, revision = m_revision] {
-        file->write(values, revision);
+    return [path = m_path, order = m_order, values = m_values, revision = m_revision] {
+        order->admit(revision, [&] { save(path, values); });
     };
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class WriteOrder;
+
 /// A persistent key-value store in one owner-only file. A change reaches the disk by itself soon
 /// after, written off the screen's thread, and at the latest when the store is destroyed.
 class Store
@@ -35,13 +37,12 @@ public:
     std::function<void()> saving() const;
 
 private:
-    class File;
-
     void change(const QString& key, const QVariant& value);
     void changed();
     void saveInBackground();
 
-    std::shared_ptr<File> m_file;
+    QString m_path;
+    std::shared_ptr<WriteOrder> m_order;
     QVariantMap m_values;
     quint64 m_revision = 0;
     Timer m_saveTimer;

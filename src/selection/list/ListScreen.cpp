@@ -49,7 +49,7 @@ void ListScreen::Render()
 {
     // The row under a finger is about to show another entry, or none.
     ScrollInv->cancel();
-    for (int entry = LBPos(); ListBoxZeile * row : m_rows) {
+    for (int entry = LBPos(); auto* row : m_rows) {
         row->setVisible(entry < LBMax());
         if (row->isVisible())
             row->setTexts(textsOf(m_found[entry]));

@@ -79,7 +79,7 @@ void FotoCam::keepShot(const QString& FileSource)
     background::run(&root.dialogs(), copy, finish, [finish, &root](const Failure& failure) {
         trace(failure);
         // By now a question of the page run may be open, which must come back.
-        root.dialogs().interrupt("ProtokollFehler").body->setText(copyFailed);
+        root.dialogs().reportProblem(copyFailed);
         finish();
     });
 }

@@ -49,7 +49,7 @@ void PictureChooser::enter(const QString& folder)
 void PictureChooser::turnTo(qsizetype page)
 {
     m_page = page;
-    for (qsizetype index = page * tiles.size(); FileTile * tile : tiles)
+    for (qsizetype index = page * tiles.size(); auto* tile : tiles)
         tile->setFile(m_entries.value(index++));
     const qsizetype pages = (m_entries.size() + tiles.size() - 1) / tiles.size();
     ButZurueck->setVisible(page > 0);

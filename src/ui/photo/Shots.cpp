@@ -3,7 +3,9 @@
 #include "platform/files/Files.h"
 #include "platform/files/PlainName.h"
 
-#include <QMutex>
+#include <QRegularExpression>
+
+#include <mutex>
 
 namespace shots {
 namespace {
@@ -30,8 +32,8 @@ PlainName numbered(const QString& name, int number)
 QString keep(const QString& file, const QString& folder)
 {
     // Two copies at a time could both find the same name free.
-    static QMutex mutex;
-    const QMutexLocker lock(&mutex);
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
 
     const PlainName name =
         PlainName::from(cut(file.section('/', -1), longestName)).value_or(PlainName("Foto.jpg"));

@@ -3,8 +3,6 @@ import Quartello.Ui
 
 // The box of a text field. It keeps the focus of its `editor` and of its view in step.
 Rectangle {
-    id: frame
-
     required property TextField view
     required property Item editor
     // What the field is for, for screen readers.

@@ -2,6 +2,8 @@
 
 #include "platform/Failure.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMutex>
 
 #include <fcntl.h>

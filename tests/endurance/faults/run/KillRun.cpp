@@ -26,7 +26,7 @@ public:
     void kill(int number)
     {
         const QList<Deed> deeds = m_phases.values()[number % m_phases.size()];
-        const Deed aim = deeds[m_random.bounded(deeds.size())];
+        const Deed& aim = deeds[m_random.bounded(deeds.size())];
         try {
             workUntilKilled(aim);
         } catch (const DriveProcess::Killed&) {
