@@ -52,7 +52,7 @@ void measureInk(PageStand& stand)
     area.StartPaint({200, 500});
     const double fresh = moveTime(stand, area);
     for (int point = 0; point < 20'000; ++point)
-        area.DoPaint({100.0 + point % 600, 200.0 + point / 30});
+        area.DoPaint(QPoint(100 + point % 600, 200 + point / 30));
     const double full = moveTime(stand, area);
     bench::report("Ink: move to frame after 20,000 points", full, 16, "ms",
                   QString::asprintf("%.1f ms on a fresh photo", fresh));

@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <malloc.h>
 

@@ -3,6 +3,9 @@
 #include "support/Documents.h"
 #include "support/Testing.h"
 
+#include <QMap>
+#include <QRegularExpression>
+
 namespace {
 
 /// Walks a protocol as the page run does. Pages are described by blank-separated words: "v" has a

@@ -77,8 +77,8 @@ TEST_F(PdfModule, FailsUnlessAVerifiedCreatorReports)
              "module.exports.Abnahme = { Create() { throw null; } };",
              "module.exports.Abnahme = { Create() { this.dispatchEvent('other'); } };",
              "module.exports.Abnahme = { Create() { this.Create(); } };",
-             "module.exports.Abnahme = { Create() { pdf.addPage(); pdf.picture({ id: 9 }, {}); "
-             "print(this, ''); } };",
+             R"(module.exports.Abnahme = {
+                 Create() { pdf.addPage(); pdf.picture({ id: 9 }, {}); print(this, ''); } };)",
          })
         EXPECT_THROW(run(code), Failure) << code;
 

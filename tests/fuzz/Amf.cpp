@@ -9,6 +9,8 @@
 #include "platform/files/Files.h"
 #include "support/SourcePath.h"
 
+#include <QDir>
+
 namespace {
 
 constexpr qsizetype inflateLimit = 1 << 16;

@@ -9,6 +9,8 @@
 #include "fuzz/support/FuzzTarget.h"
 #include "support/Documents.h"
 
+#include <QRegularExpression>
+
 #include <libxml/parser.h>
 
 namespace {

@@ -1,6 +1,8 @@
 #include "fuzz/support/FuzzTarget.h"
 #include "platform/files/Files.h"
 
+#include <QFileInfo>
+
 // libFuzzer leaves by exit(), with the application still standing. Fontconfig then holds memory by
 // offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions()
