@@ -37,6 +37,7 @@ TEST(LocalDatabase, ADocumentChangesOnlyAKnownColumnOfItsOwnRow)
     const int second = database.addInWork({.ProtokollDateiWork = "b.xml"});
     database.updateInWork(second, "per_name1", "O'Neill");
     EXPECT_THROW(database.updateInWork(second, "PER_ORT = 'x', Datum", "y"), Failure);
+    EXPECT_THROW(database.updateInWork(second, "idd", "no number"), Failure);
     EXPECT_EQ(
         database.inWork(),
         (QList<InWorkRow>{{.Idd = first, .ProtokollDateiWork = "a.xml"},

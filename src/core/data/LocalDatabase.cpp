@@ -127,6 +127,9 @@ void LocalDatabase::updateInWork(int Idd, const QString& column, const QString& 
         m_database.execute("UPDATE InWork SET " + *match + " = ? WHERE Idd = ?",
                            {value, QString::number(Idd)});
     } catch (const Failure& failure) {
+        // Only the key can refuse a value. Any other failure is the disk's, not the command's.
+        if (*match == "Idd")
+            throw;
         trace(failure);
     }
 }
