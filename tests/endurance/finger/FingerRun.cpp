@@ -2,6 +2,8 @@
 
 #include "endurance/finger/WriteWatch.h"
 #include "engine/ProtocolState.h"
+#include "platform/files/Files.h"
+#include "support/SourcePath.h"
 
 #include <QFontDatabase>
 
@@ -55,7 +57,9 @@ void FingerRun::keepRunning()
     // After a reset. No random finger guesses an account.
     if (m_tablet.value("step") == "AdminSetup") {
         ++m_resets;
-        m_tablet.run("server online\nlaunch\nregister");
+        // Only the form: the news of this version, which the script goes on to await, stay read.
+        const QString script = files::read(sourcePath("demo/register.drive"));
+        m_tablet.run("server online\nlaunch\n" + script.section("wait dialog", 0, 0));
     }
 }
 
