@@ -9,7 +9,7 @@
 
 QString ProtocolLog::path(const QString& workFolder, const PlainName& workFile)
 {
-    const QString name = workFile.text();
+    const QString& name = workFile.text();
     // Without the extension the log must still not take the work file's own name.
     return workFolder
            / PlainName(name.contains(".xml") ? values::replaceFirst(name, ".xml", ".log")
