@@ -1,6 +1,6 @@
 #include "binding/FamilyBindings.h"
 
-#include "engine/commands/Numbers.h"
+#include "core/text/Numbers.h"
 #include "pages/amounts/AmountPage.h"
 
 namespace binding {

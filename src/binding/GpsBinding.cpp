@@ -1,7 +1,7 @@
 #include "binding/FamilyBindings.h"
 
-#include "core/helpers/Values.h"
-#include "engine/commands/Numbers.h"
+#include "core/text/Numbers.h"
+#include "core/text/Values.h"
 #include "pages/gps/GpsPage.h"
 
 namespace binding {

@@ -1,7 +1,7 @@
 #include "binding/FamilyBindings.h"
 
 #include "engine/items/ItemList.h"
-#include "pages/counting/ItemCountPage.h"
+#include "pages/items/ItemCountPage.h"
 
 namespace binding {
 namespace {

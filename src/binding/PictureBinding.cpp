@@ -1,9 +1,9 @@
 #include "binding/FamilyBindings.h"
 
 #include "core/MainController.h"
-#include "core/helpers/Values.h"
+#include "core/text/Numbers.h"
+#include "core/text/Values.h"
 #include "engine/ProtocolState.h"
-#include "engine/commands/Numbers.h"
 #include "pages/pictures/AreaPage.h"
 #include "pages/pictures/MarkerPage.h"
 #include "pages/pictures/OverlayPage.h"

@@ -1,8 +1,8 @@
 #include "binding/FamilyBindings.h"
 
 #include "core/MainController.h"
-#include "core/helpers/Dates.h"
-#include "core/helpers/Values.h"
+#include "core/text/Dates.h"
+#include "core/text/Values.h"
 #include "pages/signature/SignaturePage.h"
 
 namespace binding {

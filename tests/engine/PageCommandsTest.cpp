@@ -1,6 +1,6 @@
 #include "engine/commands/PageCommands.h"
+#include "core/text/Numbers.h"
 #include "engine/commands/Expression.h"
-#include "engine/commands/Numbers.h"
 #include "platform/Failure.h"
 #include "support/Documents.h"
 #include "support/Testing.h"

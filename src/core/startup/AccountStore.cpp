@@ -2,7 +2,7 @@
 
 #include "core/MainController.h"
 #include "core/data/Fields.h"
-#include "core/helpers/Values.h"
+#include "core/text/Values.h"
 #include "platform/amf/ResultRecord.h"
 #include "platform/store/Store.h"
 

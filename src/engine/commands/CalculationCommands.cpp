@@ -1,8 +1,8 @@
 #include "engine/commands/CommandTypes.h"
 
+#include "core/text/Numbers.h"
 #include "engine/commands/Comparisons.h"
 #include "engine/commands/Expression.h"
-#include "engine/commands/Numbers.h"
 #include "engine/commands/References.h"
 
 using namespace comparisons;

@@ -1,6 +1,6 @@
 #include "engine/commands/Comparisons.h"
 
-#include "engine/commands/Numbers.h"
+#include "core/text/Numbers.h"
 #include "engine/commands/References.h"
 #include "platform/Failure.h"
 

@@ -1,6 +1,6 @@
 #include "engine/commands/CommandTypes.h"
 
-#include "core/helpers/Values.h"
+#include "core/text/Values.h"
 #include "engine/commands/Comparisons.h"
 #include "engine/commands/References.h"
 #include "platform/Failure.h"

@@ -1,6 +1,6 @@
 #include "engine/commands/Expression.h"
 
-#include "engine/commands/Numbers.h"
+#include "core/text/Numbers.h"
 
 #include <cmath>
 #include <map>

@@ -1,6 +1,6 @@
 #include "engine/commands/PageCommands.h"
 
-#include "core/helpers/Values.h"
+#include "core/text/Values.h"
 #include "engine/commands/CommandTypes.h"
 #include "engine/navigation/Navigation.h"
 

@@ -1,6 +1,6 @@
 #include "engine/commands/References.h"
 
-#include "core/helpers/Values.h"
+#include "core/text/Values.h"
 #include "platform/Failure.h"
 
 namespace references {

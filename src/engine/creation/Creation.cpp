@@ -1,7 +1,7 @@
 #include "engine/creation/Creation.h"
 
-#include "core/helpers/Dates.h"
-#include "core/helpers/Values.h"
+#include "core/text/Dates.h"
+#include "core/text/Values.h"
 #include "platform/Failure.h"
 #include "platform/files/Files.h"
 

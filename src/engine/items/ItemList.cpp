@@ -1,7 +1,7 @@
 #include "engine/items/ItemList.h"
 
-#include "core/helpers/Values.h"
-#include "engine/commands/Numbers.h"
+#include "core/text/Numbers.h"
+#include "core/text/Values.h"
 #include "platform/Failure.h"
 
 namespace {

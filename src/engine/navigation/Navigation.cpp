@@ -1,7 +1,7 @@
 #include "engine/navigation/Navigation.h"
 
-#include "core/helpers/Values.h"
-#include "engine/commands/Numbers.h"
+#include "core/text/Numbers.h"
+#include "core/text/Values.h"
 
 namespace navigation {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/run/PageRun.h"
 
 #include "core/MainController.h"
-#include "core/helpers/Dates.h"
+#include "core/text/Dates.h"
 #include "engine/commands/PageCommands.h"
 #include "engine/run/ChapterMenu.h"
 #include "engine/run/Leaving.h"

@@ -1,7 +1,7 @@
 #include "engine/run/ProtocolOpening.h"
 
 #include "core/MainController.h"
-#include "core/helpers/Dates.h"
+#include "core/text/Dates.h"
 #include "engine/ProtocolState.h"
 #include "engine/commands/PreCommands.h"
 #include "engine/navigation/Navigation.h"

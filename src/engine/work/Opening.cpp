@@ -1,6 +1,6 @@
 #include "engine/work/Opening.h"
 
-#include "core/helpers/Dates.h"
+#include "core/text/Dates.h"
 
 namespace opening {
 

@@ -1,7 +1,7 @@
 #include "engine/work/ProtocolIdentity.h"
 
-#include "core/helpers/ProtocolLog.h"
-#include "core/helpers/Values.h"
+#include "core/data/ProtocolLog.h"
+#include "core/text/Values.h"
 #include "platform/Failure.h"
 #include "platform/files/Files.h"
 

@@ -1,6 +1,6 @@
 #include "pages/amounts/AmountField.h"
 
-#include "engine/commands/Numbers.h"
+#include "core/text/Numbers.h"
 
 #include <cmath>
 

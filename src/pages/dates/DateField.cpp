@@ -1,7 +1,7 @@
 #include "pages/dates/DateField.h"
 
-#include "core/helpers/Dates.h"
-#include "engine/commands/Numbers.h"
+#include "core/text/Dates.h"
+#include "core/text/Numbers.h"
 
 #include <limits>
 

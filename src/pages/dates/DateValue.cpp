@@ -1,8 +1,8 @@
 #include "pages/dates/DateValue.h"
 
-#include "core/helpers/Dates.h"
-#include "core/helpers/Values.h"
-#include "engine/commands/Numbers.h"
+#include "core/text/Dates.h"
+#include "core/text/Numbers.h"
+#include "core/text/Values.h"
 
 #include <cmath>
 

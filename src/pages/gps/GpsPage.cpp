@@ -1,7 +1,7 @@
 #include "pages/gps/GpsPage.h"
 
 #include "core/MainController.h"
-#include "engine/commands/Numbers.h"
+#include "core/text/Numbers.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "selection/screens/InWorkList.h"
 
 #include "core/MainController.h"
-#include "core/helpers/Values.h"
+#include "core/text/Values.h"
 #include "platform/files/Files.h"
 #include "platform/store/Store.h"
 #include "selection/search/ProtocolSearch.h"

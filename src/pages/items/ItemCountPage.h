@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/PageView.h"
-#include "pages/counting/ItemNumberField.h"
+#include "pages/items/ItemNumberField.h"
 #include "pages/rows/RadioRow.h"
 #include "ui/numbers/Stepper.h"
 #include "ui/picklist/FlowBox.h"

@@ -1,4 +1,4 @@
-#include "pages/counting/ItemCountPage.h"
+#include "pages/items/ItemCountPage.h"
 
 #include "core/MainController.h"
 #include "engine/ProtocolState.h"

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/// Numbers as the command language reads and writes them. Templates rely on every oddity.
+/// Numbers as commands and pages read and write them. Templates rely on every oddity.
 namespace numbers {
 
 /// A decimal number with a point and an optional exponent. The empty text is 0; whatever else is

@@ -1,4 +1,4 @@
-#include "pages/counting/ItemNumberField.h"
+#include "pages/items/ItemNumberField.h"
 
 #include "ui/dialogs/DialogHost.h"
 

@@ -1,4 +1,4 @@
-#include "engine/commands/Numbers.h"
+#include "core/text/Numbers.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "core/helpers/Dates.h"
+#include "core/text/Dates.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "pages/counting/ItemListPage.h"
+#include "pages/items/ItemListPage.h"
 
 #include "core/MainController.h"
 #include "engine/ProtocolState.h"

@@ -1,4 +1,4 @@
-#include "core/helpers/Values.h"
+#include "core/text/Values.h"
 
 #include <QRegularExpression>
 
