@@ -48,7 +48,7 @@ Item {
                 }
             }
 
-            Repeater {
+            Replicator {
                 model: page.view.rows
 
                 AmountRowItem {

@@ -39,7 +39,7 @@ PageColumn {
         }
     }
 
-    Repeater {
+    Replicator {
         model: page.groups
 
         ChoiceGroupItem {

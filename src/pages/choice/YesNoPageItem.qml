@@ -34,7 +34,7 @@ PageColumn {
         Row {
             spacing: Theme.gap
 
-            Repeater {
+            Replicator {
                 id: photos
                 model: page.view.photos
 

@@ -1,12 +1,13 @@
 import QtQuick
 import Quartello.Pages
+import Quartello.Ui
 
 PageColumn {
     id: page
 
     required property CounterPage view
 
-    Repeater {
+    Replicator {
         model: page.view.rows
 
         CounterRowItem {

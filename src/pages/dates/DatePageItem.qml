@@ -15,7 +15,7 @@ PageColumn {
         bottomPadding: Theme.gap
     }
 
-    Repeater {
+    Replicator {
         model: page.view.values
 
         Card {
@@ -39,7 +39,7 @@ PageColumn {
                 y: Theme.padding
                 spacing: Theme.gap
 
-                Repeater {
+                Replicator {
                     model: card.modelData.fields
 
                     DateFieldItem {

@@ -17,7 +17,7 @@ PageColumn {
         x: page.columns.cellsX
         topPadding: Theme.smallGap / 2
 
-        Repeater {
+        Replicator {
             model: page.view.captions
 
             WholeWordLabel {
@@ -38,7 +38,7 @@ PageColumn {
         }
     }
 
-    Repeater {
+    Replicator {
         id: rows
         model: page.view.rows
 

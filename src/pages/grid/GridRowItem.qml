@@ -39,7 +39,7 @@ Card {
         }
     }
 
-    Repeater {
+    Replicator {
         model: row.view.options
 
         RadioButtonItem {
@@ -54,7 +54,7 @@ Card {
         }
     }
 
-    Repeater {
+    Replicator {
         model: row.view.checks
 
         CheckBoxItem {

@@ -1,12 +1,13 @@
 import QtQuick
 import Quartello.Pages
+import Quartello.Ui
 
 PageColumn {
     id: page
 
     required property LabelledGridPage view
 
-    Repeater {
+    Replicator {
         model: page.view.rows
 
         ChoiceGroupItem {

@@ -9,7 +9,7 @@ PageColumn {
 
     required property InfoPage view
 
-    Repeater {
+    Replicator {
         model: page.view.paragraphs
 
         ColumnCard {

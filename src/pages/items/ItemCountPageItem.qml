@@ -38,7 +38,7 @@ PageColumn {
             columns: 2
             spacing: Theme.padding
 
-            Repeater {
+            Replicator {
                 model: page.view.facts
 
                 CaptionedLabel {
@@ -85,7 +85,7 @@ PageColumn {
                 spacing: Theme.padding
                 verticalItemAlignment: Grid.AlignBottom
 
-                Repeater {
+                Replicator {
                     model: page.view.LA
 
                     AttributeField {

@@ -24,7 +24,7 @@ Item {
             kind: page.view.RB
             pickList: page.view.AUSWAHL
 
-            Repeater {
+            Replicator {
                 model: page.view.numberFields
 
                 Column {

@@ -26,7 +26,7 @@ PageColumn {
         Row {
             spacing: Theme.padding
 
-            Repeater {
+            Replicator {
                 model: page.view.options
 
                 CaptionedOption {
@@ -41,7 +41,7 @@ PageColumn {
         }
     }
 
-    Repeater {
+    Replicator {
         model: page.view.rows
 
         RemarkRowItem {

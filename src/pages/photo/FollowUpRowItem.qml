@@ -13,7 +13,7 @@ ColumnCard {
     padding: Theme.gap
     spacing: Theme.smallGap
 
-    Repeater {
+    Replicator {
         model: card.view.checks
 
         Row {

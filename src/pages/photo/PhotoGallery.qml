@@ -23,7 +23,7 @@ ColumnCard {
         width: card.innerWidth
         spacing: Theme.gap
 
-        Repeater {
+        Replicator {
             id: repeater
 
             FotoCamItem {

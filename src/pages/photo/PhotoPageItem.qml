@@ -18,7 +18,7 @@ PageColumn {
         }
     }
 
-    Repeater {
+    Replicator {
         model: page.view.notes
 
         PhotoNoteItem {

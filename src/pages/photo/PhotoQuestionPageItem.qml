@@ -32,7 +32,7 @@ PageColumn {
         }
     }
 
-    Repeater {
+    Replicator {
         model: page.view.Bilder.visible ? page.view.notes : []
 
         PhotoNoteItem {

@@ -31,7 +31,7 @@ ColumnCard {
     Flow {
         width: card.innerWidth
 
-        Repeater {
+        Replicator {
             id: answers
             model: card.view.answers
 

@@ -36,7 +36,7 @@ Card {
         columns: card.columns
 
         // Typed rows always come first.
-        Repeater {
+        Replicator {
             model: card.rows.filter(row => row.field)
 
             TypedChoiceRow {
@@ -48,7 +48,7 @@ Card {
             }
         }
 
-        Repeater {
+        Replicator {
             model: card.rows.filter(row => !row.field)
 
             FixedChoiceRow {

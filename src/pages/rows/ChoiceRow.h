@@ -14,6 +14,7 @@ class ChoiceRow : public View
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(Choice* choice MEMBER choice CONSTANT)
+    Q_PROPERTY(bool radio READ isRadio CONSTANT)
     Q_PROPERTY(Label* description MEMBER description CONSTANT)
     Q_PROPERTY(Label* secondLine MEMBER secondLine CONSTANT)
     Q_PROPERTY(Button* area MEMBER area CONSTANT)

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Quartello.Pages
 import Quartello.Ui
@@ -9,7 +11,7 @@ Item {
 
     required property ChoiceRow view
     required property string caption
-    readonly property alias textX: widget.width
+    readonly property int textX: Theme.buttonHeight
 
     visible: view.choice.visible
 
@@ -21,11 +23,25 @@ Item {
         color: Theme.track
     }
 
-    Loader {
-        id: widget
-        width: Theme.buttonHeight
-        height: row.height
-        Component.onCompleted: setSource(row.view.choice.itemUrl,
-                                         { view: row.view.choice, caption: Qt.binding(() => row.caption) })
+    Optional {
+        active: row.view.radio
+
+        RadioButtonItem {
+            view: row.view.choice
+            width: row.textX
+            height: row.height
+            caption: row.caption
+        }
+    }
+
+    Optional {
+        active: !row.view.radio
+
+        CheckBoxItem {
+            view: row.view.choice
+            width: row.textX
+            height: row.height
+            caption: row.caption
+        }
     }
 }

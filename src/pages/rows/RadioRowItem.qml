@@ -15,7 +15,7 @@ Flow {
 
     visible: view.visible
 
-    Repeater {
+    Replicator {
         model: row.view.options
 
         Row {

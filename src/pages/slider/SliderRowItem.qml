@@ -39,7 +39,7 @@ Card {
             color: Theme.line
         }
 
-        Repeater {
+        Replicator {
             model: row.view.labels
 
             LabelItem {

@@ -9,7 +9,7 @@ PageColumn {
 
     required property TextPage view
 
-    Repeater {
+    Replicator {
         id: rows
         model: page.view.rows
 

@@ -11,9 +11,10 @@ Text {
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     verticalAlignment: Text.AlignVCenter
-    fontSizeMode: shrinks ? Text.Fit : Text.FixedSize
     minimumPixelSize: Theme.leastSize
     elide: shrinks ? Text.ElideRight : Text.ElideNone
+    // Only when needed: a text that may shrink is laid out twice.
+    onTruncatedChanged: fontSizeMode = Text.Fit
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

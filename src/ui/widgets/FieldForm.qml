@@ -11,7 +11,7 @@ Flow {
 
     spacing: Theme.gap
 
-    Repeater {
+    Replicator {
         id: repeater
 
         CaptionedField {

@@ -23,6 +23,10 @@ public:
     bool isHtml() const { return m_format == Format::Html; }
     QString shownText() const;
 
+    /// The largest font size up to `fullSize` at which no word of `text` is wider than `room`.
+    Q_INVOKABLE static int wholeWordSize(const QString& text, qreal room, const QString& family,
+                                         int weight, int fullSize);
+
 signals:
     void textChanged();
 
