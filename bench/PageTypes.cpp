@@ -24,8 +24,20 @@ void turnThrough(Tablet& tablet, const QString& word, TimesByType& times)
     }
 }
 
-void reportSlowest(const QString& what, const QMap<int, double>& figures)
+void reportTogether(const QString& what, const TimesByType& timesByType)
 {
+    QList<double> together;
+    for (const QList<double>& times : timesByType)
+        together += times;
+    bench::report(what, bench::percentile(together, 95), frameLimit, "ms",
+                  QString::asprintf("the median is %.1f ms", bench::median(together)));
+}
+
+void reportSlowest(const QString& what, const TimesByType& timesByType, int percent)
+{
+    QMap<int, double> figures;
+    for (const auto& [typ, times] : timesByType.asKeyValueRange())
+        figures[typ] = bench::percentile(times, percent);
     QStringList misses;
     for (const auto& [typ, figure] : figures.asKeyValueRange()) {
         if (figure > frameLimit)
@@ -51,16 +63,8 @@ void runBenchmark()
     for (int round = 1; round < rounds; ++round)
         turnThrough(tablet, round % 2 ? "BACK" : "NEXT", all);
 
-    QMap<int, double> figures;
-    for (const auto& [typ, times] : all.asKeyValueRange())
-        figures[typ] = bench::percentile(times, 95);
-    reportSlowest("Tap to frame, 95th percentile of the slowest page type", figures);
-
-    QList<double> firstVisits;
-    for (const QList<double>& times : std::as_const(first))
-        firstVisits += times;
-    bench::report(
-        "Tap to frame, 95th percentile of the first visits", bench::percentile(firstVisits, 95),
-        frameLimit, "ms",
-        QString::asprintf("the slowest took %.1f ms", bench::percentile(firstVisits, 100)));
+    reportTogether("Tap to frame, 95th percentile of all turns", all);
+    reportTogether("Tap to frame, 95th percentile of the first visits", first);
+    reportSlowest("Tap to frame, median of the slowest page type", all, 50);
+    reportSlowest("Tap to frame, 95th percentile of the slowest page type", all, 95);
 }
