@@ -10,6 +10,8 @@ namespace {
 
 constexpr int pointCount = 5000;
 constexpr int sampleSize = 200;
+// The last moves retrace the first, so that only the number of points before them differs.
+constexpr int period = pointCount - sampleSize;
 
 /// Loops all over the signing area, a few pixels from point to point.
 QPointF scribble(int n)
@@ -24,9 +26,9 @@ struct Signer {
     QList<double> stroke(int moves)
     {
         QList<double> times;
-        hand.down(scribble(points));
+        hand.down(scribble(points % period));
         for (int n = 0; n < moves; ++n)
-            times += bench::time([this] { hand.moveTo(scribble(++points)); });
+            times += bench::time([this] { hand.moveTo(scribble(++points % period)); });
         hand.up();
         return times;
     }

@@ -129,3 +129,10 @@ TEST_F(Dialogs, CoverTheMenuBarWhichReportsItsWordsInAnyWindowSize)
     run("drag 720,1180");
     EXPECT_EQ(answers.size(), 5);
 }
+
+TEST_F(Dialogs, TheWindowsCloseButtonAsksLikeTheBackKey)
+{
+    EXPECT_FALSE(tablet.app().window().close());
+    run("expect dialog Close\ntap AlertSystem.ButNein");
+    EXPECT_FALSE(tablet.hasEnded());
+}
