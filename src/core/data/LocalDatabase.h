@@ -27,8 +27,8 @@ public:
     /// Returns the new row's `Idd`. It replaces a row that a vanished file of that name has left.
     int addInWork(const InWorkRow& row);
     /// `column` may come from a document: it fails unless it names a column, in any case.
-    /// A write that is refused only leaves the list an old text, and is not worth a failure that
-    /// would drop the page's further commands.
+    /// A write that the disk refuses only leaves the list an old text, and is not worth a failure
+    /// that would drop the page's further commands.
     void updateInWork(int Idd, const QString& column, const QString& value);
     void removeInWork(int Idd);
     void removeInWorkByFile(const QString& ProtokollDateiWork);
