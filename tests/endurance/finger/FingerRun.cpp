@@ -54,6 +54,11 @@ void FingerRun::keepRunning()
         ++m_launches;
         m_tablet.launch();
     }
+    // Offline after a reset. This notice has no way on by design, so do what it tells the user.
+    if (m_tablet.value("dialog") == "ServerFehler") {
+        ++m_launches;
+        m_tablet.run("server online\nlaunch");
+    }
     // After a reset. No random finger guesses an account.
     if (m_tablet.value("step") == "AdminSetup") {
         ++m_resets;
