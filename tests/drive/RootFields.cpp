@@ -1,9 +1,9 @@
 #include "drive/RootFields.h"
 
 #include "core/MainController.h"
-#include "core/data/Fields.h"
 #include "engine/ProtocolState.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/pdf/OrderPdf.h"
 
 QVariantHash rootFields(const MainController& root)
 {
@@ -17,25 +17,13 @@ QVariantHash rootFields(const MainController& root)
         {"Online", root.Online},
         {"ShowUpdateNews", root.ShowUpdateNews},
 
-        {"Version", identity.Version},
-        {"AppTitel", identity.AppTitel},
         {"Instance", identity.Instance},
         {"AppBasis", identity.AppBasis()},
-        {"AppBasisPath", identity.AppBasisPath()},
         {"AppSHO", identity.AppSHO()},
         {"MultiSwitchString", identity.MultiSwitchString},
         {"MultiSwitchUser", identity.MultiSwitchUser},
 
-        {"VermieterIdd", account.VermieterIdd},
-        {"VermieterIddName", account.VermieterIddName},
-        {"TabIdd", account.TabIdd},
         {"AmfURL", account.AmfURL},
-        {"MacAdr", account.MacAdr},
-        {"UserVorname", account.UserVorname},
-        {"UserNachname", account.UserNachname},
-        {"UserEmail", account.UserEmail},
-        {"UserTelefon", account.UserTelefon},
-        {"UserSex", account.UserSex},
         {"PassUse", account.PassUse},
         {"PassReady", account.PassReady},
 
@@ -54,20 +42,9 @@ QVariantHash rootFields(const MainController& root)
         {"DefaultRBGroup1Value", selection.DefaultRBGroup1Value},
 
         {"ProtokollId", protocol.ProtokollId},
-        {"ProtokollName", protocol.ProtokollName},
-        {"ProtokollVersion", protocol.ProtokollVersion},
-        {"ProtokollDatum", protocol.ProtokollDatum},
-        {"ProtokollDatei", protocol.ProtokollDatei},
-        {"ProtokollDateiId", protocol.ProtokollDateiId},
-        {"ProtokollDateiWork", protocol.ProtokollDateiWork},
-        {"ProtokollFileId", protocol.ProtokollFileId},
-        {"PDFFileName", protocol.PDFFileName},
         {"InWorkIdd", protocol.InWorkIdd},
-        {"Datum", protocol.Datum},
-        {"Uhrzeit", protocol.Uhrzeit},
         {"CreatePdf", protocol.CreatePdf},
         {"ResKitEnabled", protocol.ResKitEnabled},
-        {"SendToString", protocol.SendToString},
         {"PageTyp", protocol.PageTyp},
 
         {"PageIndex", protocol.position.PageIndex},
@@ -83,8 +60,7 @@ QVariantHash rootFields(const MainController& root)
         {"StringTable", root.landlord.StringTable},
         {"MenuBar.MenuWork", root.MenuBar->MenuWork},
     };
-    for (const auto& [name, member] : fields::landlord)
-        values.insert(QString("Vermieter") + name, root.landlord.*member);
+    values.insert(publicFields(root).toVariantHash());
     for (const MenuSlot* slot : root.MenuBar->slotsFromLeft())
         values.insert("MenuBar." + slot->name() + "Ret", slot->word());
     return values;

@@ -21,9 +21,12 @@ QJsonObject tenantOf(MainController& root, const ProtocolIdentity& protocol)
     return {};
 }
 
+} // namespace
+
 // Field by field, so that a secret added to the root later does not reach the module by itself.
-QJsonObject publicFields(MainController& root, const ProtocolIdentity& protocol)
+QJsonObject publicFields(const MainController& root)
 {
+    const ProtocolState& protocol = root.protocol;
     const Account& account = root.account;
     const Landlord& landlord = root.landlord;
     return {
@@ -60,14 +63,11 @@ QJsonObject publicFields(MainController& root, const ProtocolIdentity& protocol)
         {"ProtokollDateiWork", protocol.ProtokollDateiWork},
         {"ProtokollFileId", protocol.ProtokollFileId},
         {"PDFFileName", protocol.PDFFileName},
-        {"Datum", root.protocol.Datum},
-        {"Uhrzeit", root.protocol.Uhrzeit},
-        {"SendToString", root.protocol.SendToString},
-        {"Mieter", tenantOf(root, protocol)},
+        {"Datum", protocol.Datum},
+        {"Uhrzeit", protocol.Uhrzeit},
+        {"SendToString", protocol.SendToString},
     };
 }
-
-} // namespace
 
 PdfOrder orderPdf(MainController& root)
 {
@@ -78,11 +78,12 @@ PdfOrder orderPdf(MainController& root)
         .ModuleKey = root.platform.settings.ModuleKey,
         .ProtokollDateiId = protocol.ProtokollDateiId,
         .ProtokollFileId = protocol.ProtokollFileId,
-        .root = publicFields(root, protocol),
+        .root = publicFields(root),
         .document = root.protocol.ProtokollXML.snapshot(),
         .pictureFolder = protocol.pictureFolder(folders),
         .pdfFile = protocol.pdfFile(folders),
     };
+    order.root.insert("Mieter", tenantOf(root, protocol));
     if (root.protocol.ResKitEnabled)
         order.kitPicture = std::bind_front(&ResourceKit::GetResKitBitmap, root.protocol.ResKit);
     return order;
