@@ -106,6 +106,11 @@ Camera& MainController::camera() const
     return platform.camera;
 }
 
+const Hyphenator& MainController::hyphenator() const
+{
+    return platform.hyphenator;
+}
+
 void MainController::Vibra()
 {
     platform.vibrator.vibraDo(VibrationLength);

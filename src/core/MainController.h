@@ -113,6 +113,7 @@ public:
     Clock& clock() const override;
     Camera& camera() const override;
     DialogHost& dialogs() const override { return *AlertSystem; }
+    const Hyphenator& hyphenator() const override;
     void stopLoading() override { Loading->Stop(); }
     void Vibra() override;
 

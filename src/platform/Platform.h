@@ -8,6 +8,7 @@
 #include "platform/device/Vibrator.h"
 #include "platform/net/Network.h"
 #include "platform/store/Stores.h"
+#include "platform/text/Hyphenator.h"
 
 /// What the device gives the application for one launch. main() puts in the real parts, tests put
 /// in fakes. It outlives everything that uses it.
@@ -22,4 +23,5 @@ struct Platform {
 
     Network network{clock};
     Stores stores{settings.Data, clock};
+    const Hyphenator hyphenator;
 };

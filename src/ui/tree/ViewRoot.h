@@ -4,6 +4,7 @@
 
 class Camera;
 class DialogHost;
+class Hyphenator;
 
 /// What the widgets need of the root object, which lives a layer above them.
 class ViewRoot
@@ -12,6 +13,7 @@ public:
     virtual Clock& clock() const = 0;
     virtual Camera& camera() const = 0;
     virtual DialogHost& dialogs() const = 0;
+    virtual const Hyphenator& hyphenator() const = 0;
     virtual void stopLoading() = 0;
     virtual void Vibra() = 0;
     virtual void CloseApp() = 0;

@@ -1,5 +1,6 @@
 #include "ui/widgets/Label.h"
 
+#include "platform/text/Hyphenator.h"
 #include "ui/widgets/SimpleMarkup.h"
 
 #include <QFontMetricsF>
@@ -12,13 +13,21 @@ Label::Label(View* parent, const QString& name, Format format)
 
 void Label::setText(const QString& text)
 {
-    if (std::exchange(m_text, text) != text)
-        emit textChanged();
+    if (std::exchange(m_text, text) == text)
+        return;
+    m_shownText.reset();
+    emit textChanged();
 }
 
 QString Label::shownText() const
 {
-    return isHtml() ? simpleMarkup(m_text) : m_text;
+    if (!m_shownText) {
+        const Hyphenator& hyphenator = MyRoot().hyphenator();
+        m_shownText = isHtml()
+                          ? hyphenator.hyphenated(simpleMarkup(m_text), Hyphenator::Format::Markup)
+                          : hyphenator.hyphenated(m_text);
+    }
+    return *m_shownText;
 }
 
 int Label::wholeWordSize(const QString& text, qreal room, const QString& family, int weight,

@@ -2,7 +2,7 @@
 
 #include "ui/tree/View.h"
 
-/// A text that is only shown.
+/// A text that is only shown. It is hyphenated where it is shown, never where it is kept.
 class Label : public View
 {
     Q_OBJECT
@@ -33,4 +33,5 @@ signals:
 private:
     const Format m_format;
     QString m_text;
+    mutable std::optional<QString> m_shownText;
 };

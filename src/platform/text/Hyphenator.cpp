@@ -1,0 +1,336 @@
+#include "platform/text/Hyphenator.h"
+
+#include <QFile>
+
+#include <hyphen.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace {
+
+constexpr QChar softHyphen(0x00AD);
+/// Shorter words are not worth breaking.
+constexpr qsizetype shortestWord = 5;
+/// Letters that a syllable keeps at least at the start and at the end of a word and of each part
+/// of a compound, as German typesetting has it.
+constexpr int leastLetters = 2;
+
+/// Calls `found(start, length)` for each word of `text` that may be hyphenated.
+template <class Found>
+void forEachWord(const QString& text, Hyphenator::Format format, Found found)
+{
+    const bool markup = format == Hyphenator::Format::Markup;
+    qsizetype start = -1;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        const QChar c = at < text.size() ? text[at] : QChar(' ');
+        if (c.isLetter()) {
+            if (start < 0)
+                start = at;
+            continue;
+        }
+        if (start >= 0 && at - start >= shortestWord)
+            found(start, at - start);
+        start = -1;
+        const QChar end = c == '<' ? QChar('>') : c == '&' ? QChar(';') : QChar();
+        if (markup && !end.isNull()) {
+            const qsizetype close = text.indexOf(end, at);
+            at = close < 0 ? text.size() : close;
+        }
+    }
+}
+
+} // namespace
+
+/// The patterns, sorted by the string that each matches, so that a dictionary of just the patterns
+/// that some words need can be put together: loading the whole dictionary into libhyphen takes
+/// seconds, one for a few hundred words a millisecond. libhyphen matches with an automaton whose
+/// states are the beginnings of its patterns, and which states exist changes its answers. So the
+/// small dictionary gets every pattern that matches within a word, and for every other piece of the
+/// word that begins a pattern one such pattern, which makes the state: the automaton then walks
+/// each word as the whole dictionary's does.
+struct Hyphenator::Patterns {
+    struct Pattern {
+        /// What it matches, dots for the word's ends included, without its digits.
+        std::string_view match;
+        std::string_view line;
+        /// Its place in the file, which a dictionary keeps.
+        std::size_t order;
+        bool operator<(const Pattern& other) const
+        {
+            return std::tie(match, order) < std::tie(other.match, other.order);
+        }
+    };
+    struct Level {
+        /// Settings of the level, such as NOHYPHEN.
+        std::string settings;
+        std::vector<Pattern> patterns;
+    };
+
+    QByteArray file;
+    std::string matches;
+    std::vector<Level> levels;
+    std::size_t longest = 0;
+
+    static bool isSetting(std::string_view line)
+    {
+        for (std::string_view key : {"LEFTHYPHENMIN", "RIGHTHYPHENMIN", "COMPOUNDLEFTHYPHENMIN",
+                                     "COMPOUNDRIGHTHYPHENMIN", "NOHYPHEN"}) {
+            if (line.starts_with(key))
+                return true;
+        }
+        return false;
+    }
+
+    explicit Patterns(const QString& path)
+    {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            return;
+        file = source.readAll();
+        std::string_view rest(file.constData(), std::size_t(file.size()));
+        // The matches are views of one store, which grows while the file is read.
+        std::vector<std::pair<std::size_t, std::size_t>> spans;
+        bool first = true;
+        levels.emplace_back();
+        for (std::size_t order = 0; !rest.empty(); ++order) {
+            const std::size_t end = std::min(rest.find('\n'), rest.size());
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+            while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+                line.remove_suffix(1);
+            // Words are looked up one byte a letter.
+            if (std::exchange(first, false)) {
+                if (line == "ISO8859-1")
+                    continue;
+                levels.clear();
+                return;
+            }
+            if (line.empty() || line.starts_with('%') || line.starts_with('#'))
+                continue;
+            if (line == "NEXTLEVEL") {
+                levels.emplace_back();
+                continue;
+            }
+            if (isSetting(line)) {
+                levels.back().settings.append(line).append("\n");
+                continue;
+            }
+            // A pattern for a changed spelling puts the replacement behind a slash.
+            const std::size_t at = matches.size();
+            for (char c : line.substr(0, line.find('/'))) {
+                if (c < '0' || c > '9')
+                    matches += c;
+            }
+            longest = std::max(longest, matches.size() - at);
+            levels.back().patterns.push_back({{}, line, order});
+            spans.emplace_back(at, matches.size() - at);
+        }
+        auto span = spans.begin();
+        for (Level& level : levels) {
+            for (Pattern& pattern : level.patterns) {
+                pattern.match = std::string_view(matches).substr(span->first, span->second);
+                ++span;
+            }
+            std::sort(level.patterns.begin(), level.patterns.end());
+        }
+    }
+
+    /// Adds to `chosen` what the automaton needs to walk over `piece`.
+    static void choose(const Level& level, std::string_view piece,
+                       std::vector<const Pattern*>& chosen)
+    {
+        const auto from = std::ranges::lower_bound(level.patterns, piece, {}, &Pattern::match);
+        auto to = from;
+        while (to != level.patterns.end() && to->match == piece)
+            chosen.push_back(&*to++);
+        if (to == from && from != level.patterns.end() && from->match.starts_with(piece))
+            chosen.push_back(&*from);
+    }
+
+    /// A dictionary file with what these words need, its levels in the file's order.
+    std::string dictionaryFor(const std::vector<std::string>& words) const
+    {
+        std::string text = "ISO8859-1\n";
+        for (std::size_t number = 0; number < levels.size(); ++number) {
+            const Level& level = levels[number];
+            if (number > 0)
+                text += "NEXTLEVEL\n";
+            text += level.settings;
+            std::vector<const Pattern*> chosen;
+            choose(level, ".", chosen);
+            for (const std::string& word : words) {
+                // Within a compound, a part's ends count as a word's.
+                for (std::size_t start = 0; start < word.size(); ++start) {
+                    for (std::size_t size = 1; size <= longest && start + size <= word.size();
+                         ++size) {
+                        const std::string piece = word.substr(start, size);
+                        for (const std::string& variant :
+                             {piece, "." + piece, piece + ".", "." + piece + "."})
+                            choose(level, variant, chosen);
+                    }
+                }
+            }
+            std::ranges::sort(chosen, {}, &Pattern::order);
+            const auto [last, end] = std::ranges::unique(chosen);
+            chosen.erase(last, end);
+            for (const Pattern* pattern : chosen)
+                text.append(pattern->line).append("\n");
+        }
+        return text;
+    }
+};
+
+namespace {
+
+/// The soft hyphens that `dictionary` gives `word`, spelt as the dictionary's file is.
+QString withSoftHyphens(HyphenDict* dictionary, const QString& word, const std::string& spelt)
+{
+    std::vector<char> hyphens(spelt.size() + 5);
+    char** replacements = nullptr;
+    int* positions = nullptr;
+    int* cuts = nullptr;
+    const int failed = hnj_hyphen_hyphenate3(
+        dictionary, spelt.data(), int(spelt.size()), hyphens.data(), nullptr, &replacements,
+        &positions, &cuts, leastLetters, leastLetters, leastLetters, leastLetters);
+    QString result;
+    // A break that changes the spelling around it cannot be shown by a soft hyphen: it is left out.
+    for (qsizetype at = 0; at < word.size(); ++at) {
+        result += word[at];
+        const bool changes = replacements && replacements[at];
+        if (!failed && at + 1 < word.size() && (hyphens[std::size_t(at)] & 1) && !changes)
+            result += softHyphen;
+    }
+    if (replacements) {
+        for (std::size_t at = 0; at < spelt.size(); ++at)
+            std::free(replacements[at]);
+        std::free(replacements);
+        std::free(positions);
+        std::free(cuts);
+    }
+    return result;
+}
+
+/// The word in the dictionary's spelling: small letters, one byte each. Empty if it has a letter
+/// that the dictionary cannot know.
+std::string spelling(const QString& word)
+{
+    const QString small = word.toLower();
+    if (small.size() != word.size())
+        return {};
+    for (QChar c : small) {
+        if (c.unicode() > 0xFF)
+            return {};
+    }
+    return small.toLatin1().toStdString();
+}
+
+} // namespace
+
+Hyphenator::Hyphenator(const QString& patternFile)
+    : m_patterns(std::async(std::launch::async, [patternFile] {
+        return std::shared_ptr<const Patterns>(std::make_shared<Patterns>(patternFile));
+    }))
+{
+}
+
+Hyphenator::Hyphenator()
+    : Hyphenator(defaultPatternFile())
+{
+}
+
+Hyphenator::~Hyphenator()
+{
+    m_patterns.wait();
+}
+
+QString Hyphenator::defaultPatternFile()
+{
+    return QStringLiteral("/usr/share/hyphen/hyph_de_DE.dic");
+}
+
+const Hyphenator::Patterns& Hyphenator::patterns() const
+{
+    return *m_patterns.get();
+}
+
+QString Hyphenator::hyphenated(const QString& text, Format format) const
+{
+    if (text.size() < shortestWord || text.contains(softHyphen))
+        return text;
+    QStringList unknown;
+    {
+        const std::scoped_lock lock(m_mutex);
+        forEachWord(text, format, [&](qsizetype start, qsizetype size) {
+            const QString word = text.sliced(start, size);
+            if (!m_words.contains(word))
+                unknown.append(word);
+        });
+    }
+    if (!unknown.isEmpty())
+        learn(unknown);
+
+    QString result;
+    result.reserve(text.size() + text.size() / 4);
+    qsizetype done = 0;
+    const std::scoped_lock lock(m_mutex);
+    forEachWord(text, format, [&](qsizetype start, qsizetype size) {
+        result += QStringView(text).sliced(done, start - done);
+        result += m_words.value(text.sliced(start, size));
+        done = start + size;
+    });
+    result += QStringView(text).sliced(done);
+    return result;
+}
+
+void Hyphenator::prepare(const QStringList& texts, Format format) const
+{
+    QStringList unknown;
+    {
+        const std::scoped_lock lock(m_mutex);
+        for (const QString& text : texts) {
+            if (text.contains(softHyphen))
+                continue;
+            forEachWord(text, format, [&](qsizetype start, qsizetype size) {
+                const QString word = text.sliced(start, size);
+                if (!m_words.contains(word))
+                    unknown.append(word);
+            });
+        }
+    }
+    unknown.removeDuplicates();
+    if (!unknown.isEmpty())
+        learn(unknown);
+}
+
+void Hyphenator::learn(const QStringList& words) const
+{
+    const Patterns& known = patterns();
+    std::vector<std::string> spelt;
+    spelt.reserve(std::size_t(words.size()));
+    for (const QString& word : words)
+        spelt.push_back(spelling(word));
+
+    QHash<QString, QString> learnt;
+    HyphenDict* dictionary = nullptr;
+    if (!known.levels.empty()) {
+        std::string file = known.dictionaryFor(spelt);
+        if (FILE* stream = fmemopen(file.data(), file.size(), "r")) {
+            dictionary = hnj_hyphen_load_file(stream);
+            std::fclose(stream);
+        }
+    }
+    for (qsizetype number = 0; number < words.size(); ++number) {
+        const std::string& word = spelt[std::size_t(number)];
+        learnt.insert(words[number], dictionary && !word.empty()
+                                         ? withSoftHyphens(dictionary, words[number], word)
+                                         : words[number]);
+    }
+    if (dictionary)
+        hnj_hyphen_free(dictionary);
+
+    const std::scoped_lock lock(m_mutex);
+    m_words.insert(learnt);
+}

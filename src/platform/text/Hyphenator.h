@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <future>
+#include <memory>
+#include <mutex>
+
+/// German hyphenation for texts that are shown, with the patterns of a libhyphen dictionary. It
+/// puts a soft hyphen (U+00AD) at each syllable boundary of the longer words; a line may break
+/// there, and then a hyphen is drawn. Nothing that is stored, typed, searched or sent passes
+/// through it. The screen and the PDF module share one, from their own threads.
+class Hyphenator
+{
+public:
+    enum class Format { Plain, Markup };
+
+    /// Reads the patterns in the background. Without them, texts stay as they are.
+    explicit Hyphenator(const QString& patternFile);
+    Hyphenator();
+    ~Hyphenator();
+    Hyphenator(const Hyphenator&) = delete;
+    Hyphenator& operator=(const Hyphenator&) = delete;
+
+    /// The German patterns of Debian's hyphen-de.
+    static QString defaultPatternFile();
+
+    /// In markup, tags and entities are left alone. A text that holds a soft hyphen already is
+    /// left as its author hyphenated it.
+    QString hyphenated(const QString& text, Format format = Format::Plain) const;
+
+    /// Hyphenates the words of all these texts in one pass, so that showing them later costs only
+    /// a look-up. Meant for a template's texts, off the screen's thread.
+    void prepare(const QStringList& texts, Format format = Format::Plain) const;
+
+    struct Patterns;
+
+private:
+    const Patterns& patterns() const;
+    /// Hyphenates those words that are not known yet and keeps them.
+    void learn(const QStringList& words) const;
+
+    std::shared_future<std::shared_ptr<const Patterns>> m_patterns;
+    mutable std::mutex m_mutex;
+    /// Each word that has been asked for, with its soft hyphens.
+    mutable QHash<QString, QString> m_words;
+};

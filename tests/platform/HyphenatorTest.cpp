@@ -1,0 +1,103 @@
+#include "platform/text/Hyphenator.h"
+#include "support/Testing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <hyphen.h>
+
+namespace {
+
+/// Shows the soft hyphens as "-", which the words below do not hold.
+QString visible(QString text)
+{
+    return text.replace(QChar(0x00AD), '-');
+}
+
+} // namespace
+
+TEST(Hyphenator, BreaksGermanWordsAtTheirSyllables)
+{
+    const Hyphenator hyphenator;
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Gewährleistungsanspruch", "Ge-währ-leis-tungs-an-spruch"},
+        {"instandsetzungsbedürftig", "in-stand-set-zungs-be-dürf-tig"},
+        {"ausgezeichnet", "aus-ge-zeich-net"},
+        // Capitals keep their place; the patterns know only small letters.
+        {"WOHNUNGSÜBERGABE", "WOH-NUNGS-ÜBER-GA-BE"},
+        {"Überprüfung der Wohnungseingangstürschließanlage einschließlich Sicherheitszylinder",
+         "Über-prü-fung der Woh-nungs-ein-gangs-tür-schließ-an-la-ge ein-schließ-lich "
+         "Si-cher-heits-zy-lin-der"},
+        // Short words, numbers and signs stay as they are, and so do the parts of a compound.
+        {"Dr. Schmidt, 3. OG links: 20418,7 kWh", "Dr. Schmidt, 3. OG links: 20418,7 kWh"},
+        {"Wasser-Zählerstand", "Was-ser-Zäh-ler-stand"},
+        // A letter that the patterns cannot know leaves its word whole.
+        {"Yılmazstraße Zählerstand", "Yılmazstraße Zäh-ler-stand"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(visible(hyphenator.hyphenated(text)), shown) << text;
+}
+
+TEST(Hyphenator, LeavesMarkupAndAnAuthorsOwnHyphensAlone)
+{
+    const Hyphenator hyphenator;
+    EXPECT_EQ(visible(hyphenator.hyphenated(
+                  "<b style=\"Schriftgewicht\">Zählerstand</b> &nbsp;Mietvertrag",
+                  Hyphenator::Format::Markup)),
+              "<b style=\"Schriftgewicht\">Zäh-ler-stand</b> &nbsp;Miet-ver-trag");
+    const QString own = QString("Zähler%1stand und Gewährleistung").arg(QChar(0x00AD));
+    EXPECT_EQ(hyphenator.hyphenated(own), own);
+}
+
+TEST(Hyphenator, WithoutPatternsShowsTextsAsTheyAre)
+{
+    const Hyphenator hyphenator(QDir::temp().filePath("no-such-patterns.dic"));
+    EXPECT_EQ(hyphenator.hyphenated("Gewährleistungsanspruch"), "Gewährleistungsanspruch");
+}
+
+// The hyphenator loads only the patterns that the words at hand need, since the whole dictionary
+// takes seconds to load. This holds it to the whole dictionary's answers for the demo's words.
+TEST(Hyphenator, AgreesWithTheWholeDictionary)
+{
+    QStringList words;
+    for (const QString& name : QDir(sourcePath("demo/templates")).entryList({"*.xml"})) {
+        QFile file(sourcePath("demo/templates/" + name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression word("\\p{L}{5,}");
+        for (const auto& match : word.globalMatch(QString::fromUtf8(file.readAll())))
+            words.append(match.captured());
+    }
+    words.removeDuplicates();
+    ASSERT_GT(words.size(), 500);
+
+    const Hyphenator hyphenator;
+    hyphenator.prepare(words);
+    HyphenDict* whole = hnj_hyphen_load(Hyphenator::defaultPatternFile().toLocal8Bit());
+    ASSERT_TRUE(whole);
+    int hyphenatedWords = 0;
+    for (const QString& word : words) {
+        if (std::ranges::any_of(word, [](QChar c) { return c.unicode() > 0xFF; }))
+            continue;
+        const QByteArray spelt = word.toLower().toLatin1();
+        std::vector<char> hyphens(std::size_t(spelt.size()) + 5);
+        char** replacements = nullptr;
+        int* positions = nullptr;
+        int* cuts = nullptr;
+        hnj_hyphen_hyphenate3(whole, spelt.data(), int(spelt.size()), hyphens.data(), nullptr,
+                              &replacements, &positions, &cuts, 2, 2, 2, 2);
+        ASSERT_FALSE(replacements) << word;
+        QString expected;
+        for (qsizetype at = 0; at < word.size(); ++at)
+            expected +=
+                word[at]
+                + QString(at + 1 < word.size() && (hyphens[std::size_t(at)] & 1) ? "-" : "");
+        hyphenatedWords += expected != word;
+        EXPECT_EQ(visible(hyphenator.hyphenated(word)), expected);
+    }
+    hnj_hyphen_free(whole);
+    EXPECT_GT(hyphenatedWords, words.size() / 2);
+}
