@@ -46,6 +46,9 @@ void ProtocolOpening::StartProtokoll()
         return leaving::giveUp(m_root, problem);
     }
     logCircumstances();
+    // Its words are hyphenated once, in the background, so that a page turn only looks them up.
+    m_root.platform.hyphenator.prepare({QString::fromUtf8(m_protocol.ProtokollXML.serialise())},
+                                       Hyphenator::Format::Markup);
 
     m_protocol.position.Chapters = navigation::CreateChapters(m_protocol.ProtokollXML);
     m_root.LOG.append("chaters / page created");

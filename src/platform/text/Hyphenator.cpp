@@ -1,6 +1,7 @@
 #include "platform/text/Hyphenator.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <hyphen.h>
 
@@ -243,6 +244,8 @@ Hyphenator::Hyphenator()
 
 Hyphenator::~Hyphenator()
 {
+    for (std::future<void>& preparation : m_preparations)
+        preparation.wait();
     m_patterns.wait();
 }
 
@@ -285,24 +288,33 @@ QString Hyphenator::hyphenated(const QString& text, Format format) const
     return result;
 }
 
-void Hyphenator::prepare(const QStringList& texts, Format format) const
+void Hyphenator::prepare(QStringList texts, Format format) const
 {
-    QStringList unknown;
-    {
-        const std::scoped_lock lock(m_mutex);
+    auto work = [this, texts = std::move(texts), format] {
+        QSet<QString> words;
         for (const QString& text : texts) {
-            if (text.contains(softHyphen))
-                continue;
-            forEachWord(text, format, [&](qsizetype start, qsizetype size) {
-                const QString word = text.sliced(start, size);
+            if (!text.contains(softHyphen)) {
+                forEachWord(text, format, [&](qsizetype start, qsizetype size) {
+                    words.insert(text.sliced(start, size));
+                });
+            }
+        }
+        QStringList unknown;
+        {
+            const std::scoped_lock lock(m_mutex);
+            for (const QString& word : words) {
                 if (!m_words.contains(word))
                     unknown.append(word);
-            });
+            }
         }
-    }
-    unknown.removeDuplicates();
-    if (!unknown.isEmpty())
-        learn(unknown);
+        if (!unknown.isEmpty())
+            learn(unknown);
+    };
+    const std::scoped_lock lock(m_mutex);
+    std::erase_if(m_preparations, [](const std::future<void>& preparation) {
+        return preparation.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    m_preparations.push_back(std::async(std::launch::async, std::move(work)));
 }
 
 void Hyphenator::learn(const QStringList& words) const

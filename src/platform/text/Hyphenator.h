@@ -31,9 +31,9 @@ public:
     /// left as its author hyphenated it.
     QString hyphenated(const QString& text, Format format = Format::Plain) const;
 
-    /// Hyphenates the words of all these texts in one pass, so that showing them later costs only
-    /// a look-up. Meant for a template's texts, off the screen's thread.
-    void prepare(const QStringList& texts, Format format = Format::Plain) const;
+    /// Hyphenates the words of all these texts in the background, in one pass, so that showing them
+    /// later costs only a look-up. Meant for a template's texts.
+    void prepare(QStringList texts, Format format = Format::Plain) const;
 
     struct Patterns;
 
@@ -46,4 +46,5 @@ private:
     mutable std::mutex m_mutex;
     /// Each word that has been asked for, with its soft hyphens.
     mutable QHash<QString, QString> m_words;
+    mutable std::vector<std::future<void>> m_preparations;
 };
