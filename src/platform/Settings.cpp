@@ -42,6 +42,7 @@ Settings Settings::load(const QString& file)
     settings.Domain = text("Domain", settings.Domain);
     settings.DomainS = text("DomainS", settings.DomainS);
     settings.ModuleKey = QByteArray::fromBase64(text("ModuleKey").toLatin1());
+    settings.UpdateKey = QByteArray::fromBase64(text("UpdateKey").toLatin1());
     settings.AdminCode = text("AdminCode");
     settings.Installer = general["Installer"];
     settings.PdfViewer = general["PdfViewer"];

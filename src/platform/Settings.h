@@ -10,6 +10,7 @@ struct Settings {
     QString Domain = "localhost";
     QString DomainS = "localhost";
     QByteArray ModuleKey; ///< Decoded from base64.
+    QByteArray UpdateKey; ///< Decoded from base64.
     QString AdminCode;
     QString Installer;
     QString PdfViewer;

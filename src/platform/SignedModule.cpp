@@ -37,9 +37,9 @@ bool isSigned(QByteArrayView bytes, QByteArrayView publicKey)
 QByteArray payload(QByteArrayView bytes, QByteArrayView publicKey)
 {
     if (publicKey.size() != crypto_sign_PUBLICKEYBYTES)
-        throw Failure("no valid ModuleKey is set");
+        throw Failure("no valid public key is set");
     if (!isSigned(bytes, publicKey))
-        throw Failure("the module's signature is missing or does not match");
+        throw Failure("the signature is missing or does not match");
     return bytes.sliced(crypto_sign_BYTES).toByteArray();
 }
 

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-/// Resource kits and the PDF module travel as an Ed25519 signature followed by the payload.
+/// Resource kits, the PDF module and update packages travel as an Ed25519 signature followed by
+/// the payload.
 namespace signedModule {
 
 /// Whether the signature is the key owner's. Without a key nothing passes.

@@ -99,7 +99,7 @@ QByteArray LandlordServer::download(const QString& path) const
     if (folder == "/kits" && path.endsWith(".res"))
         return sign(signing::kitPayload(m_folder.kitFolder(name.text().chopped(4))));
     if (folder == "/ftpfiles")
-        return files::read(m_folder.file("updates") / name);
+        return sign(files::read(m_folder.file("updates") / name));
     if (folder == "/pictures")
         return files::read(m_folder.file("pictures") / name);
     throw Failure("There is no such file");

@@ -26,7 +26,8 @@ public:
     QString domain() const { return QString("localhost:%1").arg(m_port); }
     /// For the registration form.
     QString gatewayUrl() const { return site() + "/gateway"; }
-    /// The setting `ModuleKey` is this in base64.
+    /// The settings `ModuleKey` and `UpdateKey` are this in base64: one key signs modules, kits
+    /// and update packages.
     QByteArray publicKey() const { return m_keys.publicKey; }
 
     /// All requests so far, oldest first.

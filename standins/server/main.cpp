@@ -11,7 +11,7 @@ try {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Stands in for a landlord's server, on the loopback interface.\n"
-        "Once it listens, it prints the three settings that a tablet needs to reach it.");
+        "Once it listens, it prints the four settings that a tablet needs to reach it.");
     parser.addHelpOption();
     parser.addPositionalArgument("folder", "What to serve, such as demo/.");
     parser.addPositionalArgument("state", "Where to keep the signing key and the status reports.");
@@ -26,7 +26,8 @@ try {
     for (const QString& command : parser.values("do"))
         server.command(command);
     QTextStream(stdout) << "Domain=" << server.domain() << "\nDomainS=" << server.domain()
-                        << "\nModuleKey=" << server.publicKey().toBase64() << '\n';
+                        << "\nModuleKey=" << server.publicKey().toBase64()
+                        << "\nUpdateKey=" << server.publicKey().toBase64() << '\n';
     return QCoreApplication::exec();
 } catch (const Failure& failure) {
     QTextStream(stderr) << failure.message() << '\n';

@@ -9,9 +9,10 @@
 namespace {
 
 constexpr auto usage = R"(Usage:
-  module-signer keys   KEY-FOLDER                 prints the tablets' ModuleKey
-  module-signer module KEY-FOLDER SCRIPTS OUTPUT  signs a .js file, or a folder of them
-  module-signer kit    KEY-FOLDER PICTURES OUTPUT signs a folder of pictures
+  module-signer keys    KEY-FOLDER                 prints the tablets' ModuleKey or UpdateKey
+  module-signer module  KEY-FOLDER SCRIPTS OUTPUT  signs a .js file, or a folder of them
+  module-signer kit     KEY-FOLDER PICTURES OUTPUT signs a folder of pictures
+  module-signer package KEY-FOLDER PACKAGE OUTPUT  signs an update package
 The key pair is made in KEY-FOLDER on first use.
 )";
 
@@ -34,6 +35,8 @@ try {
         sign(signing::modulePayload(words[2]), words[1], words[3]);
     } else if (words.size() == 4 && words[0] == "kit") {
         sign(signing::kitPayload(words[2]), words[1], words[3]);
+    } else if (words.size() == 4 && words[0] == "package") {
+        sign(files::read(words[2]), words[1], words[3]);
     } else {
         std::cerr << usage;
         return 2;

@@ -1,4 +1,5 @@
 #include "drive/Tablet.h"
+#include "platform/SignedModule.h"
 #include "platform/files/Files.h"
 #include "support/Testing.h"
 
@@ -48,6 +49,31 @@ TEST_F(Updates, APackageThatCannotBeWrittenIsNotOffered)
     tablet.run("tap AlertSystem.ButJa\nwait dialog UpdateError");
     tablet.run("tap AlertSystem.ButOkay\nwait dialog Update");
     EXPECT_TRUE(tablet.launcher.installed.isEmpty());
+}
+
+TEST_F(Updates, APackageThatFailsItsCheckIsDeletedAndNeverInstalled)
+{
+    const QByteArray serverKey = tablet.settings.UpdateKey;
+    const struct {
+        const char* name;
+        QByteArray UpdateKey;
+        const char* server;
+    } cases[] = {
+        {"a hotspot's page in its place", serverKey, "server fail quartello.apk garbage"},
+        {"signed with another key", signedModule::makeKeyPair().publicKey, "server mend"},
+        {"no UpdateKey but a ModuleKey", {}, "server mend"},
+    };
+    for (const auto& spoilt : cases) {
+        SCOPED_TRACE(spoilt.name);
+        tablet.settings.UpdateKey = spoilt.UpdateKey;
+        tablet.run(QString("%1\nserver set LoadBasic Update 1.1.0\nlaunch\nwait dialog Update")
+                       .arg(spoilt.server));
+        files::replace(folders.appPackage(), "an older package");
+        tablet.run("tap AlertSystem.ButJa\nwait dialog UpdateError");
+        EXPECT_FALSE(files::exists(folders.appPackage()));
+        tablet.run("tap AlertSystem.ButOkay\nwait dialog Update");
+        EXPECT_TRUE(tablet.launcher.installed.isEmpty());
+    }
 }
 
 TEST_F(Updates, WithoutAnInstallerTheOldVersionStartsAgain)

@@ -36,7 +36,7 @@ Tablet::Tablet()
     settings.Documents = m_home.filePath("documents");
     settings.Data = m_home.filePath("data");
     settings.Domain = settings.DomainS = m_server->domain();
-    settings.ModuleKey = m_server->publicKey();
+    settings.ModuleKey = settings.UpdateKey = m_server->publicKey();
 }
 
 Tablet::Tablet(const QString& configFile)

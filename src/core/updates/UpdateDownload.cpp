@@ -1,13 +1,15 @@
 #include "core/updates/UpdateDownload.h"
 
 #include "platform/Background.h"
+#include "platform/SignedModule.h"
 #include "platform/files/Files.h"
 #include "platform/net/MyURLLoader.h"
 
 UpdateDownload::UpdateDownload(DialogLayer* layer, Network& network, const QString& address,
-                               const QString& file)
+                               const QString& file, const QByteArray& UpdateKey)
     : Dialog(layer, "UpdateLoad", {.awaited = true, .stopsLoading = false})
     , m_file(file)
+    , m_updateKey(UpdateKey)
 {
     auto* loader = new MyURLLoader(network, this);
     connect(loader, &MyURLLoader::progress, KreisLoader, &ProgressCircle::setProgress);
@@ -20,7 +22,17 @@ UpdateDownload::UpdateDownload(DialogLayer* layer, Network& network, const QStri
 void UpdateDownload::LoadUpdateDone(const QByteArray& package)
 {
     background::run(
-        this, [file = m_file, package] { files::replace(file, package); },
+        this,
+        [file = m_file, package, key = m_updateKey] {
+            try {
+                files::replace(file, signedModule::payload(package, key));
+            } catch (const Failure&) {
+                // The package comes over plain HTTP: whatever fails the check, or an older
+                // package of the same name, must not be left for the installer.
+                files::remove(file);
+                throw;
+            }
+        },
         [this] { emit stored(); }, [this](const Failure& failure) { LoadUpdateError(failure); });
 }
 

@@ -5,8 +5,8 @@
 
 class Network;
 
-/// The dialog "UpdateLoad": fetches a package into a file, for as long as that takes. It has no
-/// buttons and stays until its opener replaces it.
+/// The dialog "UpdateLoad": fetches a signed package and stores its payload in a file, for as long
+/// as that takes. It has no buttons and stays until its opener replaces it.
 class UpdateDownload : public Dialog
 {
     Q_OBJECT
@@ -16,12 +16,12 @@ class UpdateDownload : public Dialog
 
 public:
     UpdateDownload(DialogLayer* layer, Network& network, const QString& address,
-                   const QString& file);
+                   const QString& file, const QByteArray& UpdateKey);
 
     ProgressCircle* const KreisLoader = add<ProgressCircle>("KreisLoader");
 
 signals:
-    /// The whole package is on the disk.
+    /// The whole package has passed the check and is on the disk.
     void stored();
     void failed();
 
@@ -30,4 +30,5 @@ private:
     void LoadUpdateError(const Failure& failure);
 
     const QString m_file;
+    const QByteArray m_updateKey;
 };

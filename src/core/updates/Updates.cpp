@@ -48,7 +48,8 @@ void download(MainController& root, const QString& package, const QString& ready
     const QString address = QString("http://update.%1/ftpfiles/%2?%3")
                                 .arg(root.platform.settings.DomainS, QFileInfo(package).fileName(),
                                      remote::cacheBreaker());
-    auto& dialog = root.AlertSystem->open<UpdateDownload>(root.platform.network, address, package);
+    auto& dialog = root.AlertSystem->open<UpdateDownload>(root.platform.network, address, package,
+                                                          root.platform.settings.UpdateKey);
     listen(&dialog, &UpdateDownload::stored, &root,
            [&root, readyLabel, install] { tell(root, readyLabel, install); });
     listen(&dialog, &UpdateDownload::failed, &root,

@@ -34,7 +34,8 @@ Site::Site()
 
     files::replace(
         m_folder.filePath("quartello.ini"),
-        QString("Documents=%1/documents\nData=%1/data\nDomain=%2\nDomainS=%2\nModuleKey=%3")
+        QString("Documents=%1/documents\nData=%1/data\nDomain=%2\nDomainS=%2\nModuleKey=%3\n"
+                "UpdateKey=%3")
             .arg(m_home, m_server.domain(), m_server.publicKey().toBase64())
             .toUtf8());
     prepareServer();
