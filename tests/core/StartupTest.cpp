@@ -43,6 +43,18 @@ TEST_F(StartupTest, OnlyTheUploadersSettingsHoldASecretInTheClear)
     EXPECT_EQ(revealing, QStringList{"uploader.cfg"});
 }
 
+TEST_F(StartupTest, ARegistrationAfterAnOfflineCheckFetchesTheServersBasics)
+{
+    tablet.run(R"(server offline
+                  launch
+                  wait dialog OnlineFehler
+                  key Back
+                  tap AlertSystem.ButNein
+                  server online)");
+    tablet.registerDemo();
+    EXPECT_EQ(tablet.value("LED.online"), "true");
+}
+
 TEST_F(StartupTest, AnOlderVersionsPlainStoreIsEncipheredOnceAndStillServes)
 {
     const QMap<QString, QString> plain = {{"VermieterIdd", "007"},

@@ -94,6 +94,10 @@ void RegistrationForm::AdminSaveDone(const ResultRecord& answer)
                                      account.AmfURL, account.UserVorname, account.UserNachname,
                                      account.PassUse, account.Pass},
                                     *m_root.Cry);
+        // The server has answered, whatever the start-up's check found: without this a form
+        // first shown offline would skip the server's basics and find nothing stored.
+        m_root.Online = true;
+        m_root.LED->setOnline(true);
         m_root.steps.jumpAndHold("PreBasics");
     });
 }
