@@ -6,6 +6,7 @@
 #include "support/PdfWorkshop.h"
 #include "support/Testing.h"
 #include "support/Tools.h"
+#include "ui/picklist/FlowBox.h"
 
 #include <set>
 
@@ -77,6 +78,16 @@ QString pageXml(const TypeCase& typeCase, const QString& changed)
     return "<Page>" + xml + "</Page>";
 }
 
+/// The path that `tap` takes, such as "PTY.Z2.AUSWAHL".
+QString pathOf(const QObject* view)
+{
+    QStringList path;
+    for (; view && !view->inherits("PageView"); view = view->parent())
+        path.prepend(view->objectName());
+    path.removeAll(QString());
+    return "PTY." + path.join('.');
+}
+
 } // namespace
 
 TEST(AllTypes, AreNamedOnceByTheCatalogueAndOnceByTheCases)
@@ -102,6 +113,41 @@ TEST(AllTypes, ShowTheirKeysAndWriteBackExactlyThoseTheyStore)
         SCOPED_TRACE(testing::Message() << "type " << typeCase.typ);
         EXPECT_NO_THROW(check(stand, typeCase));
     }
+}
+
+TEST(AllTypes, LockedFieldsKeepTheirTextWhatTheirPickListAnswers)
+{
+    PageStand stand;
+    stand.loadDemoKit();
+    std::set<int> withPickLists;
+    std::set<int> tried;
+    for (const TypeCase& typeCase : allCases()) {
+        SCOPED_TRACE(testing::Message() << "type " << typeCase.typ);
+        PageStand::Keys given;
+        for (const TypeCase::Key& key : typeCase.keys) {
+            if (key.use != TypeCase::Key::Computed)
+                given[key.name] = key.value;
+        }
+        if (!given.keys().join(' ').contains("AUSWAHL"))
+            continue;
+        withPickLists.insert(typeCase.typ);
+        given["NOEDIT"] = "1~2~3~4~5~6~7~8~9~10";
+        stand.show(typeCase.typ, given);
+
+        // The first locked field that has a pick list, which is the one nearest the top.
+        for (const FlowBox* box : stand.root().PTY->findChildren<FlowBox*>()) {
+            const QString field = box->AuswahlTarget();
+            if (!box->isVisible() || stand.value(field + ".readOnly") != "true")
+                continue;
+            const QString text = stand.value(field);
+            stand.run(QString("tap %1\ntap AlertSystem.D.0\ntap %1\ntap AlertSystem.AWBut1")
+                          .arg(pathOf(box)));
+            EXPECT_EQ(stand.value(field), text) << field;
+            tried.insert(typeCase.typ);
+            break;
+        }
+    }
+    EXPECT_EQ(tried, withPickLists);
 }
 
 TEST(AllTypes, AppendTheKeysThatAPageLacksInAFixedOrder)

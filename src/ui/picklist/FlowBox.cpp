@@ -35,5 +35,8 @@ void FlowBox::OpenListe()
 
 void FlowBox::SelectListe(const QString& answer)
 {
+    // A field that the template locks keeps its text, whichever way it is offered a new one.
+    if (m_target->isReadOnly())
+        return;
     m_target->setText(PickList::applied(answer, m_target->text()));
 }
