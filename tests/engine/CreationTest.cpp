@@ -6,6 +6,7 @@
 #include "support/Testing.h"
 
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(Creation, LeftoversGoWithinOneTextAndValuesStayWhole)
     const placeholders::Values values{{"Name", "<A & B> {x} {N} ]]>\x02'"}, {"N", "5"}};
     const std::pair<QByteArray, QString> cases[] = {
         {"<A>{Name}{gone}</A>", "<A & B> {x} {N} ]]>'"},
-        {"<A><![CDATA[{Name}{gone}<b>{gone}]]></A>", "<A & B> {x} {N} ]]>'"},
+        {"<A><![CDATA[{Name}{gone}<b>{gone}]]></A>", "&lt;A &amp; B&gt; {x} {N} ]]&gt;'"},
         {"<A b='{Name}' c='{x' d='y}'><!-- {Name} -->{N}</A>", "5"},
         {"<A>a{x} > {N} {y}b{n}c</A>", "ac"},
         {"<A>a{x}b\nc{y}d</A>", "ab\ncd"},
@@ -67,6 +68,20 @@ TEST(Creation, LeftoversGoWithinOneTextAndValuesStayWhole)
     }
     for (const char* cutOff : {"<A b='{N", "<A><!-- {", "<A><![CDATA[{N}", "<A>{"})
         EXPECT_THROW(ProtocolDocument::parse(placeholders::fill(cutOff, values)), Failure);
+}
+
+TEST(Creation, ATenantsMarkupCharactersShowAsTheyAreInHtmlAndStayExactElsewhere)
+{
+    const QString city = "Aalborg <x> & \"Sø\" ]]> 'A'";
+    const QByteArray filled =
+        placeholders::fill("<P><General><Html><![CDATA[<b>{PER_ORT}</b>]]></Html>"
+                           "<Plain>{PER_ORT}</Plain></General></P>",
+                           {{"PER_ORT", city}});
+    const ProtocolDocument document = ProtocolDocument::parse(filled);
+    QTextDocument shown;
+    shown.setHtml(document.GetValue("GEN", "Html"));
+    EXPECT_EQ(shown.toPlainText(), city);
+    EXPECT_EQ(document.GetValue("GEN", "Plain"), city);
 }
 
 TEST(Creation, PreCommandsReadTenantAndGeneralAndFailAlone)

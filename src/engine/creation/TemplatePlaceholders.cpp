@@ -108,10 +108,10 @@ private:
         const auto value = m_values.find(QString::fromUtf8(name.data(), name.size()));
         if (value == m_values.end())
             return false;
-        QString text = xml::carriable(*value);
-        m_filled += (inCdata ? text.replace("]]>", "]]]]><![CDATA[>")
-                             : text.toHtmlEscaped().replace('\'', "&apos;"))
-                        .toUtf8();
+        // The parser takes the entities of a text back. A CDATA section keeps them, but it is shown
+        // as HTML, which reads them: so a tenant's "<" is never markup, nor its "]]>" the end.
+        QString text = xml::carriable(*value).toHtmlEscaped();
+        m_filled += (inCdata ? text : text.replace('\'', "&apos;")).toUtf8();
         return true;
     }
 

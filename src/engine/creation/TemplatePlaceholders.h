@@ -10,7 +10,8 @@ using Values = QHash<QString, QString>;
 
 /// Fills the placeholders of a template's text and deletes those that have no value: within one
 /// line of one text, everything from the first leftover "{" to the last leftover "}". A value is
-/// inserted as it is, escaped for XML; braces in it are neither filled nor deleted.
+/// inserted as it is, escaped for XML, or in a CDATA section, whose text is shown as HTML, escaped
+/// for HTML; braces in it are neither filled nor deleted.
 QByteArray fill(QByteArrayView templateText, const Values& values);
 
 } // namespace placeholders
