@@ -59,9 +59,9 @@ TEST_F(PhotoBox, LongNamesAreCutAndTakenNamesNumbered)
         }
     }
     stand.waitForBackground();
-    const QString stem(48, 'x');
-    EXPECT_EQ(files::entries(folder),
-              (QStringList{"a-2.jpg", "a-3.jpg", "a.jpg", stem + "-2", stem + "-3", stem + "xx"}));
+    const QString stem(44, 'x');
+    EXPECT_EQ(files::entries(folder), (QStringList{"a-2.jpg", "a-3.jpg", "a.jpg", stem + "-2.jpg",
+                                                   stem + "-3.jpg", stem + "xx.jpg"}));
 }
 
 TEST_F(PhotoBox, APageLeftDuringTheCopyNamesTheFinishedFile)

@@ -18,13 +18,14 @@ QString cut(const QString& text, qsizetype length)
     return text.left(splitsPair ? length - 1 : length);
 }
 
-/// ("Bad.jpg", 2) gives "Bad-2.jpg".
-PlainName numbered(const QString& name, int number)
+/// The name with `suffix` before its extension, its stem cut so that the whole fits:
+/// ("Bad.jpg", "-2") gives "Bad-2.jpg". The extension is what tells a viewer the picture's kind.
+QString fitted(const QString& name, const QString& suffix = {})
 {
     static const QRegularExpression extension(R"((\.\w{1,5})?$)");
     const qsizetype stem = name.indexOf(extension);
-    const QString end = '-' + QString::number(number) + name.sliced(stem);
-    return PlainName(cut(name.first(stem), longestName - end.size()) + end);
+    const QString end = suffix + name.sliced(stem);
+    return cut(name.first(stem), longestName - end.size()) + end;
 }
 
 } // namespace
@@ -36,10 +37,10 @@ QString keep(const QString& file, const QString& folder)
     const std::scoped_lock lock(mutex);
 
     const PlainName name =
-        PlainName::from(cut(file.section('/', -1), longestName)).value_or(PlainName("Foto.jpg"));
+        PlainName::from(fitted(file.section('/', -1))).value_or(PlainName("Foto.jpg"));
     QString copy = folder / name;
     for (int number = 2; files::exists(copy); ++number)
-        copy = folder / numbered(name.text(), number);
+        copy = folder / PlainName(fitted(name.text(), '-' + QString::number(number)));
     files::copy(file, copy);
     return copy;
 }
