@@ -161,7 +161,7 @@ TEST_F(Selection, AFailedInsertSaysSoAndKeepsWhatWasTyped)
     )");
 }
 
-TEST_F(Selection, DeletingAProtocolTakesItsOwnFilesAndNoOthers)
+TEST_F(Selection, DeletingAProtocolTakesItsOwnFilesWhateverItsRowSaysAndNoOthers)
 {
     tablet.registerDemo();
     addInWork("a", "a");
@@ -182,8 +182,7 @@ TEST_F(Selection, DeletingAProtocolTakesItsOwnFilesAndNoOthers)
     )");
     const QString deleteFirst = "hold ZeileI1 500\ntap AlertSystem.ButJa\n";
     tablet.run(deleteFirst.repeated(4));
-    EXPECT_EQ(files::entries(tablet.root().folders().work()).join(' '),
-              "b b.log b.tmp c c.log c.tmp d d.log d.tmp e e.log e.tmp e.xml");
+    EXPECT_EQ(files::entries(tablet.root().folders().work()).join(' '), "e e.log e.tmp e.xml");
 
     tablet.run(deleteFirst + "expect step Adresse\nexpect MenuBar.But1.visible false");
     EXPECT_TRUE(tablet.root().DBConnect.inWork().isEmpty());

@@ -8,16 +8,17 @@
 
 namespace {
 
-// A template's commands can rewrite any column of the row. The file id is trusted only if it is the
-// work file's own: another one could name the whole folder, or another protocol's files.
+// A template's commands can rewrite any column of the row, the file id among them. The folder, the
+// copy and the log are named after the work file, as the opening names them: another id could
+// name the whole folder, another protocol's files, or none at all.
 void removeFiles(const InWorkRow& row, const QString& workFolder)
 {
     const auto workFile = PlainName::from(row.ProtokollDateiWork);
     if (!workFile)
         return;
     files::remove(workFolder / *workFile);
-    const auto fileId = PlainName::from(row.ProtokollFileId);
-    if (!fileId || fileId->text() != values::withoutXml(workFile->text()))
+    const auto fileId = PlainName::from(values::withoutXml(workFile->text()));
+    if (!fileId)
         return;
     for (const char* suffix : {"", ".tmp", ".log"})
         files::remove(workFolder / (*fileId + suffix));
