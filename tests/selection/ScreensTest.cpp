@@ -127,13 +127,17 @@ TEST_F(Selection, AnOwnAddressIsFoundAfterSavingAndOnlyItIsDeleted)
     tablet.run("server addresses " + table + "\nregister\nexpect ZeileA2.P2");
     tablet.run("tap NeueAdresse\ntap VornameTXT\ntype Ute\nmenu SAVE\nexpect dialog DatenFehlen\n"
                "tap AlertSystem.ButOkay\nexpect VornameTXT Ute\nmenu BACK");
-    enterAddress("O'Neill", "Hauptstr. 5");
+    // The landlord's id 1 is below 1000 and equals the own address's: only the own one is "Eigene".
+    enterAddress("Dr. O'Neill", "Hauptstr. 5");
     tablet.run(R"(
         menu SAVE
         wait step Adresse
         expect RB3 true
         expect SearchTXT O'Neill.Hauptstr. 5
-        expect ZeileA2.P1 O'Neill, Anna
+        expect LBMax 1
+        expect ZeileA1.P1 Dr. O'Neill, Anna
+        tap RB1
+        expect ZeileA2.P1 Dr. O'Neill, Anna
         hold ZeileA1 500
         expect dialog Aus
         hold ZeileA2 500

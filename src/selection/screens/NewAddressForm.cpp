@@ -2,6 +2,7 @@
 
 #include "core/MainController.h"
 #include "platform/store/Store.h"
+#include "selection/search/AddressIndex.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ void NewAddressForm::NeueAdresseSave()
             "Tablets und versuchen Sie es noch einmal.");
         return;
     }
-    m_root.LocalMemory().set("SearchStringA", address.PER_NAME1 + '.' + address.PER_STRASSE);
+    m_root.LocalMemory().set("SearchStringA",
+                             AddressIndex::searchFor(address.PER_NAME1, address.PER_STRASSE));
     m_root.LocalMemory().set("DefaultRBGroup1Value", "3");
     m_root.RestartApp();
 }

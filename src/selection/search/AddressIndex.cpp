@@ -4,12 +4,12 @@
 
 namespace {
 
-AddressIndex::Filter groupOf(QByteArrayView id)
+AddressIndex::Filter landlordGroup(QByteArrayView id)
 {
     using enum AddressIndex::Filter;
     bool isNumber = false;
     const double number = id.toDouble(&isNumber);
-    return !isNumber || number == 1000 ? All : number > 1000 ? Above1000 : Below1000;
+    return isNumber && number > 1000 ? Landlord : All;
 }
 
 } // namespace
@@ -24,7 +24,8 @@ AddressIndex::AddressIndex(const AddressBook& book, const ColumnMap& columns)
     for (qsizetype place = 0; place < book.size(); ++place) {
         const AddressBook::RawFields fields = book.rawFields(place);
         Entry entry{appendFolded(fields.value(name)), appendFolded(fields.value(firstName)),
-                    appendFolded(fields.value(street)), 0, groupOf(fields.value(0))};
+                    appendFolded(fields.value(street)), 0,
+                    book.isOwn(place) ? Filter::Own : landlordGroup(fields.value(0))};
         const QByteArrayView contract = fields.value(contractNumber);
         entry.contractNumber = quint32(m_text.append(contract.begin(), contract.end()).size());
         m_entries.push_back(entry);
@@ -72,4 +73,16 @@ std::vector<int> AddressIndex::search(const QString& text, Filter filter) const
         ++place;
     }
     return found;
+}
+
+QString AddressIndex::searchFor(const QString& surname, const QString& street)
+{
+    // The search cuts at the first dot and takes the rest whole for the street, so the part of
+    // the surname before it must hold none: its longest piece without one still finds it.
+    QString piece;
+    for (const QString& part : surname.split('.')) {
+        if (part.trimmed().size() > piece.size())
+            piece = part.trimmed();
+    }
+    return piece + '.' + street;
 }

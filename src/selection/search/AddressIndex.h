@@ -10,14 +10,19 @@
 class AddressIndex
 {
 public:
-    /// By the record's id. The numbers are those of the radio buttons.
-    enum class Filter { All = 1, Above1000 = 2, Below1000 = 3 };
+    /// The numbers are those of the radio buttons. The landlord's records are those with an id
+    /// above 1000; the own ones are told by where they stand in the book, since their ids come
+    /// from the table's sequence and pass 1000 in time.
+    enum class Filter { All = 1, Landlord = 2, Own = 3 };
 
     AddressIndex(const AddressBook& book, const ColumnMap& columns);
 
     /// The places in the book of the addresses found, in its order. One that is found both by its
     /// contract number and by its name or street is listed twice.
     std::vector<int> search(const QString& text, Filter filter) const;
+
+    /// The search text that lists an address by its surname and street, whatever they hold.
+    static QString searchFor(const QString& surname, const QString& street);
 
 private:
     /// Where the fields of one address end in m_text. The first name directly follows the name.
