@@ -117,6 +117,19 @@ TEST(Opening, CommandsCannotPointAProtocolAtAnotherOnesFiles)
     EXPECT_FALSE(files::exists(stand.workFile()));
 }
 
+TEST(Opening, JumpsFindThePageIdsThatTheUpdateCommandsWrite)
+{
+    ProtocolStand stand;
+    stand.start(templateText(
+        {textPage("a", "", {{.Typ = "GOTOFW", .TargetValue = "renamed"}}), textPage("b"),
+         textPage("c")},
+        "<ScriptsUpdate>"
+            + documents::commandList({{"SETGENSEN", "", "", "", "c", "", "PageId", "renamed"}})
+            + "</ScriptsUpdate>"));
+    stand.run("menu NEXT\nwait step PageReady");
+    EXPECT_EQ(stand.protocol().PS.text("Titel"), "c");
+}
+
 TEST(Opening, TheProtocolRunsWithItsKitOrWithoutOneThatFailsTheCheck)
 {
     const auto keys = signedModule::makeKeyPair();

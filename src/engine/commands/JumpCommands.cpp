@@ -13,7 +13,7 @@ namespace {
 void setJump(const CommandContext& context, const QString& PageId, Direction direction)
 {
     context.position.Goto.clear();
-    if (const auto index = context.ProtokollXML.indexOf(PageId))
+    if (const auto index = context.ProtokollXML.jumpTarget(PageId))
         context.position.Goto = {*index, direction};
 }
 

@@ -29,6 +29,7 @@ ProtocolDocument ProtocolDocument::parse(QByteArrayView bytes)
     ProtocolDocument document;
     xml::parse(bytes, *document.m_xml);
     document.GetPageKeys();
+    document.CreatePages();
     return document;
 }
 
@@ -51,6 +52,12 @@ std::optional<int> ProtocolDocument::indexOf(const QString& PageId) const
 {
     const auto entry = m_pageKeys.find(PageId);
     return entry == m_pageKeys.end() ? std::nullopt : std::optional(*entry);
+}
+
+std::optional<int> ProtocolDocument::jumpTarget(const QString& PageId) const
+{
+    const auto entry = m_pageNameIds.find(PageId);
+    return entry == m_pageNameIds.end() ? std::nullopt : std::optional(*entry);
 }
 
 Element ProtocolDocument::GetPage(const QString& PageId) const
@@ -107,6 +114,13 @@ void ProtocolDocument::GetPageKeys()
         if (!m_pages[index].text("Chapter").isEmpty())
             m_chapterPages.insert(index);
     }
+}
+
+void ProtocolDocument::CreatePages()
+{
+    m_pageNameIds.clear();
+    for (int index = 0; index < PageCount(); ++index)
+        m_pageNameIds[m_pages[index].text("PageId")] = index;
 }
 
 void ProtocolDocument::write(int index, const QString& name, const QString& value)

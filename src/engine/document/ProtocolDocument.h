@@ -31,8 +31,12 @@ public:
     Element block(const QString& name) const;
     Element General() const { return block("General"); }
 
-    /// Takes note of the pages' ids and categories as they read now. parse() has done so once.
+    /// Takes note of the pages' ids and categories as they read now, for the commands' reads and
+    /// writes. parse() has done so once.
     void GetPageKeys();
+    /// Takes note of the pages' ids as they read now, for the jumps. parse() has done so once; the
+    /// opening does so again after its update commands, which may rewrite them.
+    void CreatePages();
 
     int PageCount() const { return int(m_pages.size()); }
     /// Null for an index without a page.
@@ -41,6 +45,8 @@ public:
     std::optional<int> indexOf(const QString& PageId) const;
     /// Null for an unknown id.
     Element GetPage(const QString& PageId) const;
+    /// The page that a jump to this id goes to. Of two pages with one id, the later counts.
+    std::optional<int> jumpTarget(const QString& PageId) const;
 
     /// The indexes of the pages that have a `Chapter`, from the template or from a command. The
     /// chapter list is rebuilt at nearly every page turn, and need look at no others.
@@ -64,6 +70,7 @@ private:
     std::unique_ptr<TextCache> m_cache;
     std::vector<Element> m_pages;
     QHash<QString, int> m_pageKeys;
+    QHash<QString, int> m_pageNameIds;
     QHash<QString, QList<int>> m_pageCategoryKeys;
     std::set<int> m_chapterPages;
 };

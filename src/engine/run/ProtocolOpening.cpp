@@ -51,6 +51,7 @@ void ProtocolOpening::StartProtokoll()
                                        Hyphenator::Format::Markup);
 
     m_protocol.position.Chapters = navigation::CreateChapters(m_protocol.ProtokollXML);
+    m_protocol.ProtokollXML.CreatePages();
     m_root.LOG.append("chaters / page created");
     m_root.steps.jumpAndRun("LocalDatabase");
 }
