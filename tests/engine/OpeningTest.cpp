@@ -60,7 +60,8 @@ TEST(Opening, AFaultyTemplateCreatesNothing)
     ProtocolStand stand;
     const QString step = stand.value("step");
     for (const QByteArray& text :
-         {templateText({textPage("a")}).chopped(1), documents::text("", {textPage("a")}, "")}) {
+         {templateText({textPage("a")}).chopped(1),
+          QByteArray("<P><Pages>" + textPage("a").toUtf8() + "</Pages></P>")}) {
         stand.start(text);
         stand.run("expect dialog ProtokollFehler\nexpect Loading Stop\ntap AlertSystem.ButOkay");
         EXPECT_EQ(stand.value("step"), step);
@@ -77,44 +78,41 @@ TEST(Opening, ADamagedWorkFileStaysUntouched)
     ProtocolStand stand;
     stand.start(templateText({textPage("a")}));
     const QByteArray sound = stand.saved().serialise();
-    const QByteArray id = stand.protocol().ProtokollFileId.toUtf8();
     const auto expectRefusal = [&](const QString& selectionStep) {
         stand.reopen();
         stand.run("expect dialog ProtokollFehler\ntap AlertSystem.ButOkay\nwait idle");
         EXPECT_EQ(stand.value("step"), selectionStep);
     };
 
-    for (const QByteArray& damaged : {sound.first(200), QByteArray(sound).replace(id, "../" + id),
-                                      QByteArray(sound).replace('>' + id + '<', "><")}) {
-        files::replace(stand.workFile(), damaged);
-        expectRefusal("NeuAlt");
-        EXPECT_EQ(files::read(stand.workFile()), damaged);
-    }
+    const QByteArray damaged = sound.first(200);
+    files::replace(stand.workFile(), damaged);
+    expectRefusal("NeuAlt");
+    EXPECT_EQ(files::read(stand.workFile()), damaged);
     files::remove(stand.workFile());
     expectRefusal("Adresse");
     EXPECT_FALSE(files::exists(stand.workFile()));
 }
 
-TEST(Opening, CommandsCannotPointAProtocolAtAnotherOnesFiles)
+TEST(Opening, CommandsNeitherPointAProtocolAtOtherFilesNorShutItOut)
 {
-    ProtocolStand stand;
-    const QString other = stand.root().folders().work() + "/other.xml";
-    files::replace(other, "another protocol");
-    const Command rename{"ARRAYIN",
-                         "k|other.xml|other",
-                         "",
-                         "k",
-                         "GEN|GEN",
-                         "",
-                         "ProtokollDateiWork|ProtokollFileId"};
-    stand.start(templateText({textPage("a", "", {rename})}));
-    stand.run("menu BACK");
-    ASSERT_EQ(stand.saved().GetValue("GEN", "ProtokollFileId"), "other");
+    for (const QString names : {"other.xml|other", "|", "../x.xml|../x"}) {
+        ProtocolStand stand;
+        const QString other = stand.root().folders().work() + "/other.xml";
+        files::replace(other, "another protocol");
+        const Command rename{
+            "ARRAYIN", "k|" + names, "", "k", "GEN|GEN", "", "ProtokollDateiWork|ProtokollFileId"};
+        stand.start(templateText({textPage("a", "", {rename})}));
+        const QString id = stand.protocol().ProtokollFileId;
+        stand.run("menu BACK");
+        ASSERT_EQ(stand.saved().GetValue("GEN", "ProtokollFileId"), names.section('|', 1)) << names;
 
-    stand.reopen();
-    stand.run("menu ENDE\ntap AlertSystem.ButJa");
-    EXPECT_EQ(files::read(other), "another protocol");
-    EXPECT_FALSE(files::exists(stand.workFile()));
+        stand.reopen();
+        EXPECT_EQ(stand.value("step"), "PageReady") << names;
+        EXPECT_EQ(stand.protocol().ProtokollFileId, id);
+        stand.run("menu ENDE\ntap AlertSystem.ButJa");
+        EXPECT_EQ(files::read(other), "another protocol");
+        EXPECT_FALSE(files::exists(stand.workFile()));
+    }
 }
 
 TEST(Opening, JumpsFindThePageIdsThatTheUpdateCommandsWrite)

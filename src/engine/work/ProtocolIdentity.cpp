@@ -7,10 +7,8 @@
 
 ProtocolIdentity ProtocolIdentity::read(Element General, const PlainName& workFile)
 {
-    for (const char* key : {"ProtokollDateiWork", "ProtokollFileId"}) {
-        if (!PlainName::from(General.text(key)))
-            throw Failure(QString("%1 of %2 is no file name").arg(key, workFile.text()));
-    }
+    if (!General)
+        throw Failure(workFile.text() + " has no General");
     General.set("ProtokollDateiWork", workFile.text());
     General.set("ProtokollFileId", values::withoutXml(workFile.text()));
 

@@ -14,9 +14,10 @@ struct ProtocolIdentity {
     QString ProtokollDatum;
     QString PDFFileName;
 
-    /// The identity of the document that lies in `workFile`. Throws a Failure unless `General`
-    /// gives plain names for the protocol's files. Commands can rewrite these names, so they are
-    /// set back to the file's own: a protocol never saves over another or deletes it.
+    /// The identity of the document that lies in `workFile`; throws a Failure if it has no
+    /// `General`. Commands can rewrite or empty the names of the protocol's files, so they are set
+    /// back to the file's own: a protocol never saves over another or deletes it, and is never
+    /// shut out of its own.
     static ProtocolIdentity read(Element General, const PlainName& workFile);
 
     // These throw a Failure for a name that is not plain.
