@@ -20,11 +20,8 @@ function plan(sheet, picture, overlay) {
     return drawPicture(picture, Object.assign(size, { x: body.left, y: sheet.block(size.height) }), overlay);
 }
 
-/** A kit picture is shown at its own size unless it is too large. */
-function kitFrame(picture) {
-    const fitted = fit(picture, pictureFrame);
-    return fitted.width < picture.width ? fitted : styled(fitted, { width: picture.width, height: picture.height });
-}
+/** Areas and markers count in a kit picture's own pixels, also where the page shows it smaller. */
+const kitFrame = picture => styled(pictureFrame, { width: picture.width, height: picture.height });
 
 /** A number on a disc, readable on any picture. */
 function badge(x, y, n, colour) {

@@ -1,7 +1,10 @@
 #include "pages/pictures/OverlayPage.h"
+#include "platform/archive/Archive.h"
 #include "platform/files/Files.h"
 #include "support/PageStand.h"
 #include "support/Testing.h"
+
+#include <QBuffer>
 
 using Keys = PageStand::Keys;
 
@@ -74,6 +77,27 @@ TEST_F(PicturePages, MarkersAreSetUnderTheFingerAndRemovedByATouch)
 
     show(77, {{"Points", "7"}});
     EXPECT_EQ(readBack()["Points"], "");
+}
+
+TEST_F(PicturePages, AreasAndMarkersShrinkWithAPictureTooLargeForItsFrame)
+{
+    // Twice the frame, so shown at half its size from its corner at (54, 164) in the window.
+    QImage large(2 * PagePicture::frame, QImage::Format_RGB32);
+    large.fill(Qt::white);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    large.save(&png, "PNG");
+    loadKit(archive::pack({{"Gross.png", png.data()}}));
+
+    show(73, {{"ResBild", "Gross"}, {"RBAreas/RB1", "692,836,1384,1672"}});
+    run("drag 760,1010\nexpect PTY.R1 false\ndrag 420,600\nexpect PTY.R1 true");
+    EXPECT_EQ(readBack()["RBGValue"], "1");
+
+    // The stored marker marks (111, 143) of the picture, shown at (109.5, 235.5) in the window;
+    // the tap is on (200, 300) of the picture as shown.
+    show(76, {{"ResBild", "Gross"}, {"Points", "100,200"}});
+    run("drag 254,464\ndrag 110,236\nexpect PTY.ButCount 2");
+    EXPECT_EQ(readBack()["Points"], "389,657");
 }
 
 TEST_F(PicturePages, AClipPlaysByTheClockAndStartsOver)

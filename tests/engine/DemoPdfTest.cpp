@@ -18,7 +18,11 @@ protected:
         QImage picture(400, 200, QImage::Format_RGB32);
         picture.fill(Qt::yellow);
         picture.save(order.pictureFolder + "/foto.jpg");
-        order.kitPicture = [picture](const QString& name, QSize) {
+        // Four times as large, it does not fit a page's frame.
+        const QImage large = picture.scaled(picture.size() * 4);
+        order.kitPicture = [picture, large](const QString& name, QSize) {
+            if (name == "Gross")
+                return std::optional(pictures::Picture{large, large.size()});
             return name == "Plan" ? std::optional(pictures::Picture{picture, picture.size()})
                                   : std::nullopt;
         };
@@ -151,13 +155,16 @@ TEST_F(DemoPdf, LongTextsAndListsGoOnOverNumberedPagesAndLoseNothing)
 TEST_F(DemoPdf, MarkingsAreasAndMarkersLieWhereTheyWereMade)
 {
     // Each is drawn at three quarters of the picture's width and half of its height. In the
-    // editor the picture spans (54, 409) to (746, 755); on a page it has its own size.
+    // editor the picture spans (54, 409) to (746, 755); on a page areas and markers count in its
+    // own pixels, however large it is.
     for (const char* keys : {
              "Typ=70|Foto1=file:///foto.jpg|Overlay1=S;563;582;1,M;;x,M;583;582;1,S;1;1;1,M;9;9;1",
              "Typ=72|ResBild=Plan|Overlay=S;573;582;1",
              "Typ=142|URL=http://localhost/foto.png|Overlay=S;573;582;1",
              "Typ=73|ResBild=Plan|RBAreas=<RB1>250,50,350,150,0xFF0000</RB1>|RBGValue=1",
              "Typ=76|ResBild=Plan|ButColor=16711680|Points=288,158",
+             "Typ=73|ResBild=Gross|RBAreas=<RB1>1150,350,1250,450,0xFF0000</RB1>|RBGValue=1",
+             "Typ=76|ResBild=Gross|ButColor=16711680|Points=1188,458",
              "Typ=77|Foto1=file:///foto.jpg|ButColor=16711680|Points=507,476",
          }) {
         print(page(keys));

@@ -61,8 +61,12 @@ const ProtocolDocument& PageStand::openPageTypes()
 
 void PageStand::loadDemoKit()
 {
+    loadKit(signing::kitPayload(sourcePath("demo/kits/Seitentypen")));
+}
+
+void PageStand::loadKit(const QByteArray& payload)
+{
     const auto keys = signedModule::makeKeyPair();
-    const QByteArray payload = signing::kitPayload(sourcePath("demo/kits/Seitentypen"));
     files::replace(scratchPath("kit.res"), signedModule::sign(payload, keys.secretKey));
     root().protocol.ResKit = ResourceKit::load(scratchPath("kit.res"), keys.publicKey);
     root().protocol.ResKitEnabled = true;

@@ -27,6 +27,8 @@ public:
     const ProtocolDocument& openPageTypes();
     /// Until this is called the protocol has no kit.
     void loadDemoKit();
+    /// Makes the kit of this payload, a ZIP of named pictures, the protocol's.
+    void loadKit(const QByteArray& payload);
 
 private:
     const ProtocolDocument& open(const QByteArray& xml);

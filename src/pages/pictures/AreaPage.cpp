@@ -21,6 +21,7 @@ AreaPage::AreaPage(const PageSetup& setup, const Type& type)
     : HotSpotPage(setup)
     , type(type)
 {
+    followScaleOf(*BildVorschau);
 }
 
 void AreaPage::RegisterButton(int xs, int ys, int xe, int ye, const QString& colour)

@@ -20,7 +20,14 @@ HotSpot::HotSpot(View* parent, Kind kind, int number, const QRect& area, const Q
     , width(area.width())
     , height(area.height())
     , tint(tintOf(colour))
+    , m_shown(area)
 {
+}
+
+void HotSpot::setShown(const QRectF& shown)
+{
+    if (std::exchange(m_shown, shown) != shown)
+        emit shownChanged();
 }
 
 void HotSpot::ButClicked()

@@ -14,10 +14,10 @@ ChoiceItem {
         hotSpot.State ? "check_box" : "check_box_outline_blank", "info", "close"]
 
     view: hotSpot
-    x: hotSpot.x
-    y: hotSpot.y
-    width: hotSpot.width
-    height: hotSpot.height
+    x: hotSpot.shown.x
+    y: hotSpot.shown.y
+    width: hotSpot.shown.width
+    height: hotSpot.shown.height
     accessibleRole: [Accessible.RadioButton, Accessible.CheckBox, Accessible.Button,
         Accessible.Button][hotSpot.kind]
     caption: isMarker ? "Markierung entfernen" : "Bereich " + hotSpot.number

@@ -2,6 +2,7 @@
 
 #include "pages/PageView.h"
 #include "pages/pictures/HotSpot.h"
+#include "pages/pictures/PagePicture.h"
 #include "ui/tree/GrowingList.h"
 
 /// A page that lays the hot spots `R1`, `R2` and so on over a picture.
@@ -28,15 +29,18 @@ protected:
     /// Where the picture starts on the page.
     static constexpr QPoint pictureOrigin{26, 96};
 
-    HotSpot* addSpot(HotSpot::Kind kind, const QRect& area, const QString& colour)
-    {
-        m_spots.append(new HotSpot(this, kind, ButCount() + 1, area, colour));
-        m_model->append(m_spots.last());
-        emit ButCountChanged();
-        return m_spots.last();
-    }
+    HotSpot* addSpot(HotSpot::Kind kind, const QRect& area, const QString& colour);
+
+    /// Spots are stored in the picture's own coordinates, so that the PDF can place them, and go
+    /// where the picture is shown, however much it is shrunk to fit.
+    void followScaleOf(const PagePicture& picture);
+    /// A point of the picture as it is shown, in the picture's own coordinates.
+    QPointF unscaled(QPointF shown) const { return shown / m_scale; }
 
 private:
+    QRectF shownArea(const HotSpot& spot) const;
+
     QList<HotSpot*> m_spots;
     GrowingList* const m_model = new GrowingList(this);
+    qreal m_scale = 1;
 };

@@ -3,8 +3,6 @@
 namespace {
 
 constexpr QSize markerSize{76, 76};
-/// From a marker's corner to the point that was tapped.
-constexpr QPoint markerAim{37, 39};
 
 } // namespace
 
@@ -20,6 +18,7 @@ MarkerPage::MarkerPage(const PageSetup& setup, const Type& type)
     connect(ButMain, &Button::clicked, this, &MarkerPage::NewBut);
     if (!type.photo) {
         BildVorschau = add<PagePicture>("BildVorschau");
+        followScaleOf(*BildVorschau);
         return;
     }
     Foto1 = add<FotoCam>("Foto1", protocolFolder());
@@ -35,6 +34,7 @@ void MarkerPage::RegisterNewBut(int x, int y)
 
 void MarkerPage::NewBut()
 {
-    const QPoint corner = pictureOrigin + QPoint(int(m_aim.x()), int(m_aim.y())) - markerAim;
+    const QPointF aim = unscaled(m_aim);
+    const QPoint corner = pictureOrigin + QPoint(int(aim.x()), int(aim.y())) - HotSpot::markerAim;
     RegisterNewBut(corner.x(), corner.y());
 }

@@ -36,10 +36,11 @@ public:
     /// The tint of the markers made from now on.
     QString ButColor;
 
-    /// Makes a marker with its top-left corner at this point of the page.
+    /// Makes a marker with its top-left corner at this point of the page, over the picture at its
+    /// own size.
     void RegisterNewBut(int x, int y);
 
-    /// Where the finger has come down on ButMain, in the picture's coordinates.
+    /// Where the finger has come down on ButMain, in the coordinates of the picture as shown.
     Q_INVOKABLE void aimAt(QPointF point) { m_aim = point; }
 
 private:

@@ -54,8 +54,15 @@ void PagePicture::showClip(const QByteArray& file)
 void PagePicture::setSize(QSize size)
 {
     const QSize shown = pictures::fitted(size, frame);
-    if (std::exchange(m_size, shown) != shown)
-        emit sizeChanged();
+    // Taken from the side that fits the frame exactly, which the rounding of the other spares.
+    const qreal scale = shown == size                    ? 1
+                        : shown.width() == frame.width() ? qreal(shown.width()) / size.width()
+                                                         : qreal(shown.height()) / size.height();
+    if (shown == m_size && scale == m_scale)
+        return;
+    m_size = shown;
+    m_scale = scale;
+    emit sizeChanged();
 }
 
 void PagePicture::rewind()

@@ -16,6 +16,7 @@ class PagePicture : public Picture
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QSizeF size READ size NOTIFY sizeChanged)
+    Q_PROPERTY(qreal scale READ scale NOTIFY sizeChanged)
     Q_PROPERTY(View* ResKitFehler MEMBER ResKitFehler CONSTANT)
 
 public:
@@ -29,6 +30,8 @@ public:
 
     /// That of the frame while there is no picture.
     QSize size() const { return m_size; }
+    /// How much smaller than its own the picture is shown: 1 unless it is larger than the frame.
+    qreal scale() const { return m_scale; }
 
     void show(const QImage& image);
     void showStill(const ResourceKit& kit, const QString& name);
@@ -45,6 +48,7 @@ private:
     void showNextFrame();
 
     QSize m_size = frame;
+    qreal m_scale = 1;
     QBuffer m_clip;
     QImageReader m_frames;
     Timer m_frameTimer;
