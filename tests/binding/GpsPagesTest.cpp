@@ -15,11 +15,12 @@ TEST(TargetBox, IncludesItsBoundsAndPullsTheMarkerOntoTheMap)
     EXPECT_EQ(corner.distance, 141);
     EXPECT_FALSE(box.locate(50, 10 + 1.001 * box.circleLng).inside);
 
+    // A device east and north of the target stands to the right of it and above.
     const std::pair<QPointF, QPointF> offsets[] = {
         {{-1000, -100}, {-305, -30.5}}, {{400, 500}, {152, 190}}, {{100, -20}, {100, -20}}};
     for (const auto& [offset, marker] : offsets) {
         const QPointF radii = offset / TargetBox::tg;
-        const auto far = box.locate(50 - radii.y() * box.circleLat, 10 - radii.x() * box.circleLng);
+        const auto far = box.locate(50 - radii.y() * box.circleLat, 10 + radii.x() * box.circleLng);
         EXPECT_LT((far.offset - marker).manhattanLength(), 1e-6) << offset.x();
     }
 }

@@ -35,7 +35,8 @@ std::optional<TargetBox> TargetBox::around(double lat, double lng, int rad)
 
 TargetBox::Bearing TargetBox::locate(double ALat, double ALng) const
 {
-    const QPointF inRadii((lng - ALng) / circleLng, (lat - ALat) / circleLat);
+    // From the target to the device, with east to the right and north up.
+    const QPointF inRadii((ALng - lng) / circleLng, (lat - ALat) / circleLat);
     return {.distance = std::round(std::hypot(inRadii.x(), inRadii.y()) * rad),
             .inside = isWithin(ALat, lat, circleLat) && isWithin(ALng, lng, circleLng),
             .offset = pulledOntoMap(inRadii * tg)};

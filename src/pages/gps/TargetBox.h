@@ -14,7 +14,7 @@ struct TargetBox {
         /// In whole metres. Near a corner of the box it exceeds the radius.
         double distance;
         bool inside;
-        /// The way to the target in pixels, shortened to end on the map.
+        /// Where the device stands from the target, in pixels, pulled onto the map.
         QPointF offset;
     };
 
