@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 
 #include <hyphen.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -13,6 +16,20 @@ namespace {
 QString visible(QString text)
 {
     return text.replace(QChar(0x00AD), '-');
+}
+
+/// The whole dictionary, as libhyphen loads it. It loses the memory of a pattern that a later one
+/// for the same string replaces, which is not this program's leak.
+HyphenDict* wholeDictionary()
+{
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_disable();
+#endif
+    HyphenDict* whole = hnj_hyphen_load(Hyphenator::defaultPatternFile().toLocal8Bit());
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_enable();
+#endif
+    return whole;
 }
 
 } // namespace
@@ -76,7 +93,7 @@ TEST(Hyphenator, AgreesWithTheWholeDictionary)
 
     const Hyphenator hyphenator;
     hyphenator.prepare(words);
-    HyphenDict* whole = hnj_hyphen_load(Hyphenator::defaultPatternFile().toLocal8Bit());
+    HyphenDict* whole = wholeDictionary();
     ASSERT_TRUE(whole);
     int hyphenatedWords = 0;
     for (const QString& word : words) {

@@ -136,6 +136,14 @@ struct Hyphenator::Patterns {
                 ++span;
             }
             std::sort(level.patterns.begin(), level.patterns.end());
+            // Of two patterns for one string libhyphen keeps the later, and leaks the other.
+            std::vector<Pattern> kept;
+            for (std::size_t at = 0; at < level.patterns.size(); ++at) {
+                if (at + 1 == level.patterns.size()
+                    || level.patterns[at + 1].match != level.patterns[at].match)
+                    kept.push_back(level.patterns[at]);
+            }
+            level.patterns = std::move(kept);
         }
     }
 
