@@ -182,9 +182,10 @@ struct Hyphenator::Patterns {
                     }
                 }
             }
-            std::ranges::sort(chosen, {}, &Pattern::order);
-            const auto [last, end] = std::ranges::unique(chosen);
-            chosen.erase(last, end);
+            std::sort(chosen.begin(), chosen.end(), [](const Pattern* one, const Pattern* other) {
+                return one->order < other->order;
+            });
+            chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
             for (const Pattern* pattern : chosen)
                 text.append(pattern->line).append("\n");
         }
