@@ -8,6 +8,8 @@
 #include "support/ManualClock.h"
 #include "support/Testing.h"
 
+#include <QSslKey>
+#include <QSslServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +137,28 @@ TEST_F(Net, EveryWayACallGoesWrongIsOneFault)
     clock.advance(1s);
     EXPECT_EQ(failures.size(), 6);
     EXPECT_EQ(clock.nextDue(), std::nullopt);
+}
+
+TEST_F(Net, ACertificateThatIsNotTrustedIsToldFromOtherFaults)
+{
+    // Signed by nobody but itself, for the names of this machine.
+    const QByteArray pem = files::read(sourcePath("tests/fixtures/tls/self-signed.pem"));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(pem));
+    tls.setPrivateKey(QSslKey(pem, QSsl::Ec));
+    QSslServer untrusted;
+    untrusted.setSslConfiguration(tls);
+    ASSERT_TRUE(untrusted.listen(QHostAddress::LocalHost));
+
+    remote.start(QString("https://localhost:%1/gateway").arg(untrusted.serverPort()),
+                 "app.LoadBasic", callerWithPin);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }));
+    EXPECT_TRUE(remote.refusedCertificate());
+
+    server.command("fail LoadBasic fault");
+    call("LoadBasic", callerWithPin);
+    EXPECT_EQ(failures.size(), 2);
+    EXPECT_FALSE(remote.refusedCertificate());
 }
 
 TEST_F(Net, TheServerChecksAccountPasswordAndPin)

@@ -23,7 +23,12 @@ void PreBasicsSteps::LoadPreBasicDone(const ResultRecord& answer)
     QObject* owner = m_root.steps.owner();
     const QString gateway = answer.text("AMFURL");
     if (answer.integer("Wartung") == 1) {
-        m_root.AlertSystem->open("Wartung").onAnswer(owner, [this] { m_root.CloseApp(); });
+        PlainDialog& notice = m_root.AlertSystem->open("Wartung");
+        if (m_root.DBConnect.landlord())
+            notice.body->setText(notice.body->text()
+                                 + " Ohne Internetverbindung startet die App mit den gespeicherten "
+                                   "Daten.");
+        notice.onAnswer(owner, [this] { m_root.CloseApp(); });
     } else if (gateway.startsWith("http") && gateway != m_root.account.AmfURL) {
         AccountStore(m_root).setSecret("AmfURL", gateway);
         m_root.AlertSystem->open("ReStart").onAnswer(owner, [this] { m_root.RestartApp(); });
@@ -45,11 +50,13 @@ void PreBasicsSteps::PreDone()
     m_root.LocalMemory().set("AppTitel", identity.AppTitel);
     startup::showTitle(m_root, identity.AppTitel);
 
-    if (!m_root.ShowUpdateNews)
+    // An empty dialog would only stand in the way.
+    const QString newsText = m_answer.text("UpdateNews").trimmed();
+    if (!m_root.ShowUpdateNews || newsText.isEmpty())
         return m_root.steps.jumpAndHold("PreLogo");
     m_root.steps.hold();
     PlainDialog& news = m_root.AlertSystem->open("UpdateNews");
-    news.body->setText(m_answer.text("UpdateNews"));
+    news.body->setText(newsText);
     news.onAnswer(m_root.steps.owner(), [this] {
         m_root.Loading->Run();
         m_root.steps.jumpAndHold("PreLogo");

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/files/Files.h"
 #include "platform/net/RemoteCall.h"
+#include "ui/dialogs/DialogTables.h"
 
 namespace {
 
@@ -75,13 +76,19 @@ void RegistrationForm::AdminSave()
 
 void RegistrationForm::AdminSaveDone(const ResultRecord& answer)
 {
-    if (answer.text("Res") == "2") {
+    const remote::Res res = remote::resultOf(answer);
+    if (res == remote::Res::PinRefused) {
         m_root.AlertSystem->open("SinglePinFehler");
         return;
     }
     m_root.MenuBar->SetMenu();
-    if (answer.text("Res") != "1") {
-        m_root.AlertSystem->open("ServerFehler");
+    if (res == remote::Res::Refused) {
+        PlainDialog& notice = m_root.AlertSystem->open("ServerFehler");
+        notice.title->setText("Die Anmeldung wurde abgelehnt");
+        notice.body->setText(deadEndText(
+            "Der Server kennt dieses Konto nicht, oder das Passwort stimmt nicht. Bitte prüfen Sie "
+            "Vermieter-Nummer, Kontoname, Tablet-Nummer und Passwort, und geben Sie sie nach dem "
+            "Neustart noch einmal ein."));
         return;
     }
     startup::runOrGiveUp(m_root, [&] {
@@ -106,7 +113,10 @@ void RegistrationForm::AdminSaveError(const QString& reason)
 {
     trace(Failure(reason));
     m_root.Loading->Stop();
-    m_root.setStatus("Der Server wurde nicht erreicht. Bitte prüfen Sie die Serveradresse.");
+    m_root.setStatus(m_call->refusedCertificate()
+                         ? "Der Server ist nicht vertrauenswürdig: Sein Zertifikat wurde nicht "
+                           "anerkannt. Bitte prüfen Sie die Serveradresse."
+                         : "Der Server wurde nicht erreicht. Bitte prüfen Sie die Serveradresse.");
 }
 
 void RegistrationForm::storeAccount(const ResultRecord& answer)

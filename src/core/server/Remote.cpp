@@ -20,15 +20,24 @@ QVariant remote::hardwareAddress(const Account& account)
     return account.MacAdr.isEmpty() ? QVariant() : account.MacAdr;
 }
 
+remote::Res remote::resultOf(const ResultRecord& answer)
+{
+    const QString res = answer.text("Res");
+    if (res == "1")
+        return Res::Success;
+    return res == "2" ? Res::PinRefused : Res::Refused;
+}
+
 void remote::call(MainController& root, const QString& operation, Pin pin,
                   std::function<void(const ResultRecord&)> done)
 {
     root.steps.hold();
     auto* call = new RemoteCall(root.platform.network, root.steps.owner());
     listen(call, &RemoteCall::answered, call, [&root, pin, done](const ResultRecord& answer) {
-        if (answer.text("Res") == "1")
+        const Res res = resultOf(answer);
+        if (res == Res::Success)
             startup::runOrGiveUp(root, [&] { done(answer); });
-        else if (answer.text("Res") == "2" && pin == Pin::Sent)
+        else if (res == Res::PinRefused && pin == Pin::Sent)
             root.AlertSystem->open("SinglePinFehler");
         else
             root.AlertSystem->open("ServerFehler");

@@ -20,6 +20,10 @@ QVariant hardwareAddress(const Account& account);
 
 enum class Pin { Sent, NotSent };
 
+/// What an answer's `Res` says. Anything but success and a refused PIN is the server's refusal.
+enum class Res { Success, PinRefused, Refused };
+Res resultOf(const ResultRecord& answer);
+
 /// Holds the current step and makes a call of the start-up. `done` gets a successful answer;
 /// everything else ends in its notice.
 void call(MainController& root, const QString& operation, Pin pin,

@@ -44,6 +44,9 @@ void MyURLLoader::watch(const QString& address, QNetworkReply* reply)
     close();
     m_address = address;
     m_reply = reply;
+    m_refusedCertificate = false;
+    // Nothing ignores these errors, so the request fails after them.
+    connect(reply, &QNetworkReply::sslErrors, this, [this] { m_refusedCertificate = true; });
     connect(reply, &QNetworkReply::metaDataChanged, this, &MyURLLoader::awaitData);
     connect(reply, &QNetworkReply::readyRead, this, &MyURLLoader::receive);
     connect(reply, &QNetworkReply::finished, this, &MyURLLoader::finish);

@@ -32,6 +32,9 @@ public:
               const QByteArray& contentType = "application/x-www-form-urlencoded");
     void close();
 
+    /// Whether the last request failed because the server's certificate was not trusted.
+    bool refusedCertificate() const { return m_refusedCertificate; }
+
     /// The name in the last request's address. It is outside input, not yet a plain name.
     QString url() const { return nameIn(m_address); }
     /// The text after the last "/", query included, at most 100 characters.
@@ -57,4 +60,5 @@ private:
     QString m_address;
     QNetworkReply* m_reply = nullptr;
     QByteArray m_bytes;
+    bool m_refusedCertificate = false;
 };

@@ -15,6 +15,9 @@ public:
     /// Arguments are texts and ints; an invalid QVariant goes out as "no value".
     void start(const QString& gateway, const QString& operation, const QVariantList& arguments);
 
+    /// After faulted(): whether the gateway's certificate was not trusted.
+    bool refusedCertificate() const { return m_loader.refusedCertificate(); }
+
 signals:
     void answered(const ResultRecord& result);
     /// A fault answer, an unreadable one, a failed request or a minute of silence.

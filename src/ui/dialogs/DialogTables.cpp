@@ -25,9 +25,8 @@ constexpr Dialog::Traits awaitedWhileLoading{.awaited = true, .stopsLoading = fa
 PlainDialogType deadEnd(const QString& label, const QString& icon, const QString& title,
                         const QString& body)
 {
-    const QString wayOut =
-        "\n\nBeenden Sie die App mit der Zurück-Taste (Esc) und starten Sie sie danach neu.";
-    return {.label = label, .icon = icon, .title = title, .body = body + wayOut, .alarming = true};
+    return {
+        .label = label, .icon = icon, .title = title, .body = deadEndText(body), .alarming = true};
 }
 
 // clang-format off
@@ -64,8 +63,7 @@ const PlainDialogType hostTable[] = {
              "Internetverbindung.",
      .answers = yesOnly("App beenden"), .traits = awaited, .alarming = true},
     {"Wartung", "build", "Der Server wird gewartet",
-     "Bitte versuchen Sie es später noch einmal. Ohne Internetverbindung startet die App mit den "
-     "gespeicherten Daten.",
+     "Bitte versuchen Sie es später noch einmal.",
      yesOnly("App beenden"), awaited},
     {"ReStart", "sync", "Neue Serveradresse",
      "Der Server ist umgezogen. Die neue Adresse ist gespeichert und gilt nach einem Neustart.",
@@ -165,6 +163,14 @@ const PlainDialogType nestedTable[] = {
 // clang-format on
 
 } // namespace
+
+QString deadEndText(const QString& body)
+{
+    // The window's close button and Escape are this device's BACK key.
+    return body
+           + "\n\nSchließen Sie das Fenster der App oder drücken Sie die Taste Esc, und "
+             "starten Sie die App danach neu.";
+}
 
 std::span<const PlainDialogType> hostDialogs()
 {

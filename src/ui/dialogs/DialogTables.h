@@ -4,6 +4,9 @@
 
 #include <span>
 
+/// The text of a notice without a way out: `body`, then how to leave the application.
+QString deadEndText(const QString& body);
+
 /// The plain dialogs of `AlertSystem`. What follows from an answer is the opener's business.
 std::span<const PlainDialogType> hostDialogs();
 
