@@ -107,6 +107,26 @@ TEST_F(Selection, SearchFollowsEveryInputAndOutlivesARestart)
     )");
 }
 
+TEST_F(Selection, AnEmptyAddressListIsNotBlamedOnTheSearch)
+{
+    const QString table = tablet.scratchPath("addresses.csv");
+    files::replace(table, "ID;PER_VORNAME;PER_NAME1;PER_STRASSE\n");
+    tablet.run("server addresses " + table);
+    tablet.run(R"(
+        register
+        expect LeerTXT.visible true
+        expect LeerTXT Auf dem Tablet liegen keine Adressen.\nMit „Neue Adresse“ legen Sie eine an.
+        tap SearchTXT
+        type xyzzy
+        expect LeerTXT Auf dem Tablet liegen keine Adressen.\nMit „Neue Adresse“ legen Sie eine an.
+        server addresses 3
+        date 02.01.2030 09:00:00
+        launch
+        wait step Adresse
+        expect LeerTXT Keine Adresse gefunden.\nPrüfen Sie die Suche und den Filter.
+    )");
+}
+
 TEST_F(Selection, WithoutAnAddressListTheTemplatesComeFirst)
 {
     tablet.run(R"(
@@ -125,7 +145,9 @@ TEST_F(Selection, AnOwnAddressIsFoundAfterSavingAndOnlyItIsDeleted)
     const QString table = tablet.scratchPath("addresses.csv");
     files::replace(table, "ID;PER_VORNAME;PER_NAME1;PER_STRASSE\n1;Otto;O'Neill;Hauptstr. 5\n2");
     tablet.run("server addresses " + table + "\nregister\nexpect ZeileA2.P2");
-    tablet.run("tap NeueAdresse\ntap VornameTXT\ntype Ute\nmenu SAVE\nexpect dialog DatenFehlen\n"
+    tablet.run("tap NeueAdresse\ntap VornameTXT\ntype Ute\ntap PLZTXT\ntype 04179\nmenu SAVE\n"
+               "expect dialog DatenFehlen\nexpect AlertSystem.TXT Bitte füllen Sie noch diese "
+               "Felder aus:\\n• Nachname\\n• Straße und Hausnummer\\n• Ort\n"
                "tap AlertSystem.ButOkay\nexpect VornameTXT Ute\nmenu BACK");
     // The landlord's id 1 is below 1000 and equals the own address's: only the own one is "Eigene".
     enterAddress("Dr. O'Neill", "Hauptstr. 5");

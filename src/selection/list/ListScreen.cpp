@@ -11,7 +11,6 @@ ListScreen::ListScreen(View* parent, MainController& root, const Kind& kind)
     , m_kind(kind)
     , m_rows(addNumbered<ListBoxZeile>(kind.rowName, kind.rows, kind.texts))
 {
-    LeerTXT->setText(kind.nothingFound);
     SearchTXT->setText(root.selection.*kind.searchString);
     listen(SearchTXT, &TextField::textChanged, this, [this] { Search(); });
     listen(SearchTXT, &TextField::composingChanged, this, [this] { Search(); });
@@ -39,6 +38,8 @@ void ListScreen::Search()
 {
     const QString text = SearchTXT->text() + SearchTXT->composing();
     m_found = placesOf(text);
+    const bool nothingThere = entryCount() == 0 && !m_kind.nothingThere.isEmpty();
+    LeerTXT->setText(nothingThere ? m_kind.nothingThere : m_kind.nothingFound);
     LeerTXT->setVisible(m_found.empty());
     SB->reset(LBMax() - m_kind.rows);
     m_root.selection.*m_kind.searchString = text;

@@ -37,6 +37,8 @@ public:
         QString SelectionState::*searchString;
         QString searchKey;
         QString nothingFound;
+        /// In its place when the list itself is empty, if that is worth telling apart.
+        QString nothingThere;
     };
 
     TextField* const SearchTXT = add<TextField>("SearchTXT", TextField::Content::Verbatim);
@@ -65,6 +67,7 @@ protected:
     void Search();
 
 private:
+    virtual qsizetype entryCount() const = 0;
     virtual std::vector<int> placesOf(const QString& searchText) const = 0;
     virtual QStringList textsOf(int place) const = 0;
 

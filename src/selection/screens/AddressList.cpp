@@ -11,7 +11,9 @@ AddressList::AddressList(View* parent, MainController& root)
                   .repeatInterval = ViewRoot::IntervallReStart / 4,
                   .searchString = &SelectionState::SearchStringA,
                   .searchKey = "SearchStringA",
-                  .nothingFound = "Keine Adresse gefunden.\nPrüfen Sie die Suche und den Filter."})
+                  .nothingFound = "Keine Adresse gefunden.\nPrüfen Sie die Suche und den Filter.",
+                  .nothingThere = "Auf dem Tablet liegen keine Adressen.\nMit „Neue Adresse“ "
+                                  "legen Sie eine an."})
     , m_index(root.selection.Adressen, root.selection.columns)
 {
     ButLeer->setVisible(root.server.UseLeererMieter);
@@ -20,6 +22,11 @@ AddressList::AddressList(View* parent, MainController& root)
     m_filter->choose(root.selection.DefaultRBGroup1Value);
     if (RBGroup1Value() == 0)
         m_filter->choose(1);
+}
+
+qsizetype AddressList::entryCount() const
+{
+    return root().selection.Adressen.size();
 }
 
 std::vector<int> AddressList::placesOf(const QString& searchText) const

@@ -27,6 +27,7 @@ public:
     int RBGroup1Value() const { return m_filter->value(); }
 
 private:
+    qsizetype entryCount() const override;
     std::vector<int> placesOf(const QString& searchText) const override;
     QStringList textsOf(int place) const override;
 

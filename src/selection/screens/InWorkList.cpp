@@ -1,6 +1,7 @@
 #include "selection/screens/InWorkList.h"
 
 #include "core/MainController.h"
+#include "core/text/Dates.h"
 #include "core/text/Values.h"
 #include "platform/files/Files.h"
 #include "platform/store/Store.h"
@@ -24,6 +25,16 @@ void removeFiles(const InWorkRow& row, const QString& workFolder)
         files::remove(workFolder / (*fileId + suffix));
 }
 
+// Two protocols of one day differ by the time in their file id, which is that of their creation.
+QString createdAt(const InWorkRow& row)
+{
+    const QDateTime time =
+        QDateTime::fromString(row.ProtokollFileId.section('_', -1), "HHmmssddMMyyyy");
+    if (!time.isValid() || dates::GetDatum(time) != row.Datum)
+        return row.Datum;
+    return row.Datum + ", " + time.toString("HH:mm") + " Uhr";
+}
+
 } // namespace
 
 InWorkList::InWorkList(View* parent, MainController& root)
@@ -40,6 +51,11 @@ InWorkList::InWorkList(View* parent, MainController& root)
     Search();
 }
 
+qsizetype InWorkList::entryCount() const
+{
+    return root().selection.InWork.size();
+}
+
 std::vector<int> InWorkList::placesOf(const QString& searchText) const
 {
     return protocolSearch::inWork(root().selection.InWork, searchText);
@@ -49,7 +65,7 @@ QStringList InWorkList::textsOf(int place) const
 {
     const InWorkRow& row = root().selection.InWork.at(place);
     const char* separator = row.PER_NAME1.isEmpty() || row.PER_VORNAME.isEmpty() ? "" : ", ";
-    return {row.ProtokollName + " (Version " + row.ProtokollVersion + ')', row.Datum,
+    return {row.ProtokollName + " (Version " + row.ProtokollVersion + ')', createdAt(row),
             row.PER_NAME1 + separator + row.PER_VORNAME, row.PER_STRASSE, row.PER_ORT};
 }
 

@@ -13,6 +13,7 @@ public:
     InWorkList(View* parent, MainController& root);
 
 private:
+    qsizetype entryCount() const override;
     std::vector<int> placesOf(const QString& searchText) const override;
     QStringList textsOf(int place) const override;
 

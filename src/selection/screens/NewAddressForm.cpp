@@ -41,12 +41,16 @@ NewAddressForm::NewAddressForm(View* parent, MainController& root)
 void NewAddressForm::NeueAdresseSave()
 {
     OwnAddress address;
+    QStringList missing;
     for (const Entry& entry : entries) {
         address.*entry.column = find<TextField>(entry.field.name)->text();
-        if (entry.required && (address.*entry.column).isEmpty()) {
-            m_root.AlertSystem->open("DatenFehlen");
-            return;
-        }
+        if (entry.required && (address.*entry.column).isEmpty())
+            missing << entry.field.caption.chopped(2); // Without the " *" that marks it.
+    }
+    if (!missing.isEmpty()) {
+        PlainDialog& notice = m_root.AlertSystem->open("DatenFehlen");
+        notice.body->setText(notice.body->text() + "\n• " + missing.join("\n• "));
+        return;
     }
 
     m_root.Loading->Run();

@@ -33,6 +33,11 @@ TemplateList::TemplateList(View* parent, MainController& root)
     Search();
 }
 
+qsizetype TemplateList::entryCount() const
+{
+    return root().selection.Protokolle.size();
+}
+
 std::vector<int> TemplateList::placesOf(const QString& searchText) const
 {
     return protocolSearch::templates(root().selection.Protokolle, searchText);

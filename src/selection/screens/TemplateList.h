@@ -16,6 +16,7 @@ public:
     Label* const MieterDaten = add<Label>("MieterDaten");
 
 private:
+    qsizetype entryCount() const override;
     std::vector<int> placesOf(const QString& searchText) const override;
     QStringList textsOf(int place) const override;
 };

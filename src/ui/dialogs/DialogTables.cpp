@@ -110,7 +110,7 @@ const PlainDialogType hostTable[] = {
      .answers = question("Behalten", "Löschen", Button::Destructive), .traits = awaited,
      .alarming = true},
     {"DatenFehlen", "edit", "Es fehlen noch Angaben",
-     "Bitte füllen Sie Vorname, Nachname, Straße, PLZ und Ort aus.",
+     "Bitte füllen Sie noch diese Felder aus:",
      okay("Ergänzen"), awaited},
 
     // A protocol
