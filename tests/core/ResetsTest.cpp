@@ -1,9 +1,11 @@
+#include "core/menus/Resets.h"
 #include "core/menus/AdminMenu.h"
 #include "drive/Tablet.h"
 #include "platform/files/Files.h"
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -171,4 +173,30 @@ TEST(ResetCode, WithoutASettingNothingPasses)
 {
     EXPECT_FALSE(resets::CheckPass("", ""));
     EXPECT_FALSE(resets::CheckPass("Linde-1234", "Linde-12345"));
+}
+
+TEST(ResetWarning, TheFirstAccountsOwnResetWarnsThatTheOthersBecomeUnreachable)
+{
+    const QString list = "Lindenhof;Nord|Auenblick;Süd";
+    const struct {
+        resets::Kind kind;
+        bool allInstances;
+        QString Instance;
+        QString MultiSwitchString;
+        bool warns;
+    } cases[] = {
+        {resets::Kind::Everything, false, "", list, true},
+        {resets::Kind::Everything, false, "1", list, false},
+        {resets::Kind::Everything, false, "", "Lindenhof;Nord", false},
+        {resets::Kind::Everything, true, "", list, false},
+        {resets::Kind::WorkData, false, "", list, false},
+    };
+    const QTemporaryDir documents;
+    const Folders folders(documents.path(), PlainName("quartello"));
+    for (const auto& [kind, allInstances, Instance, MultiSwitchString, warns] : cases) {
+        const Identity identity{.Instance = Instance, .MultiSwitchString = MultiSwitchString};
+        const QString text = resets::warning(kind, allInstances, identity, folders);
+        EXPECT_EQ(text.contains("Liste der Konten"), warns)
+            << int(kind) << ' ' << allInstances << " '" << Instance << "' " << MultiSwitchString;
+    }
 }

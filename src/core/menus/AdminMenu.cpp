@@ -58,7 +58,8 @@ void AdminMenu::askToReset(const ResetRow& row)
     }
     const bool allInstances = row.CB->State();
     PlainDialog& question = nested.open("Reset");
-    question.body->setText(resets::warning(row.kind, allInstances, m_root.folders()));
+    question.body->setText(
+        resets::warning(row.kind, allInstances, m_root.identity, m_root.folders()));
     question.onAnswer(this, [this, kind = row.kind, allInstances](const QString& answer) {
         if (answer == "JA")
             reset(kind, allInstances);

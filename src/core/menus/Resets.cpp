@@ -1,6 +1,7 @@
 #include "core/menus/Resets.h"
 
 #include "core/MainController.h"
+#include "core/accounts/MultiSwitch.h"
 #include "platform/Platform.h"
 #include "platform/files/Files.h"
 
@@ -83,12 +84,18 @@ QString description(Kind kind)
            "auch eigene. Einrichtung und PDF-Kopien bleiben erhalten.";
 }
 
-QString warning(Kind kind, bool allInstances, const Folders& current)
+QString warning(Kind kind, bool allInstances, const Identity& identity, const Folders& current)
 {
     QString scope = allInstances ? "Das gilt für alle Konten auf diesem Tablet."
                                  : "Das gilt nur für dieses Konto.";
     if (kind == Kind::WorkData && allInstances)
         scope += " Abgeschlossene Protokolle der anderen Konten bleiben erhalten.";
+    // A launch reads the list of accounts from the first one's settings, which this reset clears.
+    if (kind == Kind::Everything && !allInstances && identity.Instance.isEmpty()
+        && MultiSwitch::isNeeded(identity.MultiSwitchString))
+        scope += " Mit diesem ersten Konto wird aber auch die Liste der Konten gelöscht: Die "
+                 "anderen Konten lassen sich erst wieder wählen, wenn dieses Konto neu "
+                 "eingerichtet ist.";
     QStringList paragraphs{description(kind), scope + " Danach wird die App beendet."};
 
     if (kind == Kind::WorkData) {
