@@ -1,6 +1,7 @@
 #include "platform/files/Files.h"
 #include "support/ProtocolStand.h"
 #include "support/Testing.h"
+#include "ui/widgets/Button.h"
 
 using documents::templateText;
 using documents::textPage;
@@ -185,9 +186,12 @@ TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
         pages += textPage(QString::number(n), QString("Chapter=Raum %1").arg(n));
     ProtocolStand stand;
     stand.start(templateText(pages));
+    stand.run("menu CHAPTERMENU\nexpect AlertSystem.ButBack.visible false");
+    // The button is not offered before a jump; were it pressed, the page would stay as it is.
+    emit stand.root().find<Button>("AlertSystem.ButBack")->clicked();
     stand.run(R"(
-        menu CHAPTERMENU
-        tap AlertSystem.ButBack
+        expect dialog Aus
+        expect Pages.TitelText 1
         tap PTY.TXT
         type gestern
         menu CHAPTERMENU

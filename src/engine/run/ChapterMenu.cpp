@@ -18,6 +18,8 @@ ChapterMenu::ChapterMenu(DialogLayer* layer, const PagePosition& position)
         m_rows.last()->ButLabel->setText(chapter.name);
     }
     pane->setRowCount(int(m_rows.size()));
+    // There is a page to return to only after a jump from this menu.
+    ButBack->setVisible(position.PageReturnTo >= 0);
     // Further down the list, the current chapter stands in the fourth row.
     if (m_current > 4)
         pane->scrollTo(pane->Element * (m_current - 3));
