@@ -118,7 +118,9 @@ TEST_F(Finishing, ThePreviewOpensOnceAndItsPdfIsNeverDelivered)
     EXPECT_TRUE(tools::pdfText(launcher.viewed.first()).contains("80 €"));
 
     launcher.hasPdfViewer = false;
-    run("tap PTY.ButErstellen\nwait dialog PDFFehler\ntap AlertSystem.ButJa");
+    run("tap PTY.ButErstellen\nwait dialog PDFFehler");
+    EXPECT_TRUE(value("AlertSystem.TXT").contains("kein Programm für PDF-Dateien"));
+    run("tap AlertSystem.ButJa");
     finish();
     run("wait step Adresse");
 
@@ -162,6 +164,15 @@ TEST_F(Finishing, AModuleThatNeverEndsHoldsUpNeitherThePageNorTheFinish)
     finish();
     clock.advance(120s);
     run("wait dialog PDFFailed");
+}
+
+TEST_F(Finishing, APreviewWithoutAFileBlamesTheModuleAndNotTheViewer)
+{
+    serveModule(R"(module.exports.Probe_C = { Create(id, root) { this.dispatchEvent("PDF"); } };)");
+    fillIn();
+    run("tap PTY.ButErstellen\nwait dialog PDFFehler");
+    EXPECT_TRUE(value("AlertSystem.TXT").contains("Das PDF-Modul hat keine Datei erstellt."));
+    EXPECT_TRUE(launcher.viewed.isEmpty());
 }
 
 TEST_F(Finishing, AModuleSeesNoSecret)

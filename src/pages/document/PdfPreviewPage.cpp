@@ -37,8 +37,15 @@ void PdfPreviewPage::PDFErstellen()
 void PdfPreviewPage::PdfCreatorReturn(const QString& file)
 {
     endJob();
-    if (!files::exists(file) || !MyRoot().platform.launcher.openPdf(file))
+    if (!files::exists(file)) {
+        MyRoot()
+            .AlertSystem->open("PDFFehler")
+            .body->setText(
+                "Das PDF-Modul hat keine Datei erstellt. Sie können das Protokoll trotzdem "
+                "abschließen. Bitte geben Sie Ihrer Verwaltung Bescheid.");
+    } else if (!MyRoot().platform.launcher.openPdf(file)) {
         MyRoot().AlertSystem->open("PDFFehler");
+    }
 }
 
 void PdfPreviewPage::endJob()
