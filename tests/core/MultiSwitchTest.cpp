@@ -8,6 +8,9 @@ TEST(MultiSwitch, ALongListShowsTenAccountsAndTheLastHasItsOwnFolderAndStore)
     Tablet tablet;
     tablet.root().LocalMemory().set("MultiSwitch", "a;1;extra||c|d|e|f|g|h|i|j;10|k|l");
     tablet.launch();
+    // No account and no network check yet, so the header claims neither.
+    EXPECT_EQ(tablet.value("TitelText"), "V 1.0.0");
+    EXPECT_EQ(tablet.value("LED.known"), "false");
     EXPECT_EQ(tablet.value("MultiSwitch.M1_2"), "1");
     EXPECT_EQ(tablet.value("MultiSwitch.M2_1"), "");
     EXPECT_EQ(tablet.root().find("MultiSwitch.MS11"), nullptr);
@@ -18,6 +21,6 @@ TEST(MultiSwitch, ALongListShowsTenAccountsAndTheLastHasItsOwnFolderAndStore)
     EXPECT_FALSE(tablet.root().LocalMemory().contains("MultiSwitch"));
 
     // Until a selection screen has been reached, a restart asks again.
-    tablet.run("menu RELOAD\nexpect MultiSwitch.visible true");
+    tablet.run("menu RELOAD\nexpect MultiSwitch.visible true\nexpect TitelText V 1.0.0");
     EXPECT_EQ(tablet.root().identity.Instance, "");
 }

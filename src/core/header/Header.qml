@@ -34,6 +34,7 @@ Item {
 
     Rectangle {
         id: lamp
+        visible: header.root.LED.known
         x: header.width - Theme.margin - width
         anchors.verticalCenter: parent.verticalCenter
         width: 14

@@ -36,6 +36,8 @@ void Startup::chooseAccount()
 {
     m_root.identity = {.Version = QCoreApplication::applicationVersion()};
     m_root.Logo->clear();
+    // No account is chosen yet, so the header names none: after a restart it still would.
+    startup::showTitle(m_root, {});
     const QString accounts = m_root.LocalMemory().text("MultiSwitch");
     m_root.identity.MultiSwitchString = accounts;
     if (MultiSwitch::isNeeded(accounts)) {
