@@ -145,9 +145,7 @@ TEST_F(Selection, AnOwnAddressIsFoundAfterSavingAndOnlyItIsDeleted)
     const QString table = tablet.scratchPath("addresses.csv");
     files::replace(table, "ID;PER_VORNAME;PER_NAME1;PER_STRASSE\n1;Otto;O'Neill;Hauptstr. 5\n2");
     tablet.run("server addresses " + table + "\nregister\nexpect ZeileA2.P2");
-    tablet.run("tap NeueAdresse\ntap VornameTXT\ntype Ute\ntap PLZTXT\ntype 04179\nmenu SAVE\n"
-               "expect dialog DatenFehlen\nexpect AlertSystem.TXT Bitte füllen Sie noch diese "
-               "Felder aus:\\n• Nachname\\n• Straße und Hausnummer\\n• Ort\n"
+    tablet.run("tap NeueAdresse\ntap VornameTXT\ntype Ute\nmenu SAVE\nexpect dialog DatenFehlen\n"
                "tap AlertSystem.ButOkay\nexpect VornameTXT Ute\nmenu BACK");
     // The landlord's id 1 is below 1000 and equals the own address's: only the own one is "Eigene".
     enterAddress("Dr. O'Neill", "Hauptstr. 5");
@@ -171,6 +169,23 @@ TEST_F(Selection, AnOwnAddressIsFoundAfterSavingAndOnlyItIsDeleted)
         expect ZeileA1.P1 O'Neill, Otto
     )");
     EXPECT_TRUE(tablet.root().DBConnect.ownAddresses().isEmpty());
+}
+
+TEST_F(Selection, TheNoticeOfMissingFieldsNamesThem)
+{
+    tablet.registerDemo();
+    tablet.run(R"(
+        tap NeueAdresse
+        tap VornameTXT
+        type Ute
+        tap PLZTXT
+        type 04179
+        menu SAVE
+        expect dialog DatenFehlen
+        expect AlertSystem.TXT Bitte füllen Sie noch diese Felder aus:\n• Nachname\n• Straße und Hausnummer\n• Ort
+        tap AlertSystem.ButOkay
+        expect PLZTXT 04179
+    )");
 }
 
 TEST_F(Selection, AFailedInsertSaysSoAndKeepsWhatWasTyped)
