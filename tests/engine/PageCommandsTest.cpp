@@ -239,9 +239,11 @@ TEST(PageCommands, GroupsCasesAndTablesSpreadTheirValues)
 
 TEST(PageCommands, JumpsWaitAndTheRowIsUpdated)
 {
-    const auto jump = [](const QList<Command>& commands, Direction leaving) {
+    const auto jump = [](const QList<Command>& commands, Direction leaving) -> QString {
         const auto [target, direction] = Leaving(commands, leaving).position.Goto;
-        return direction ? (direction == Direction::Forward ? target : -target) : 0;
+        if (!direction)
+            return "none";
+        return (direction == Direction::Forward ? "fw " : "bw ") + QString::number(target);
     };
     const Command forward{.Typ = "GOTOFW", .TargetValue = "g_|p:Two|"};
     const Command backward{.Typ = "GOTOBW", .TargetValue = "out"};
@@ -249,13 +251,14 @@ TEST(PageCommands, JumpsWaitAndTheRowIsUpdated)
         return Command{Typ, "p:Ja", Op, "ja", "", "", "PER_ORT", "out", "h"};
     };
     using enum Direction;
-    EXPECT_EQ(jump({forward, backward}, Forward), 3);
-    EXPECT_EQ(jump({backward, forward}, Backward), -1);
-    EXPECT_EQ(jump({forward, backward}, SkipForward), 0);
-    EXPECT_EQ(jump({forward, {.Typ = "GOTOFW", .TargetValue = "nowhere"}}, Forward), 0);
-    EXPECT_EQ(jump({tested("IFXMGOTOFW", "=|or")}, Backward), 1);
-    EXPECT_EQ(jump({tested("IFXMGOTOBW", "!=|and")}, Forward), -4);
-    EXPECT_EQ(jump({forward, tested("IFXMGOTOFW", "IN|or")}, Forward), 3);
+    EXPECT_EQ(jump({forward, backward}, Forward), "fw 3");
+    EXPECT_EQ(jump({backward, forward}, Backward), "bw 1");
+    EXPECT_EQ(jump({{.Typ = "GOTOBW", .TargetValue = "p"}}, Backward), "bw 0");
+    EXPECT_EQ(jump({forward, backward}, SkipForward), "none");
+    EXPECT_EQ(jump({forward, {.Typ = "GOTOFW", .TargetValue = "nowhere"}}, Forward), "none");
+    EXPECT_EQ(jump({tested("IFXMGOTOFW", "=|or")}, Backward), "fw 1");
+    EXPECT_EQ(jump({tested("IFXMGOTOBW", "!=|and")}, Forward), "bw 4");
+    EXPECT_EQ(jump({forward, tested("IFXMGOTOFW", "IN|or")}, Forward), "fw 3");
 
     const Leaving run({{.Typ = "SETDB", .TargetVar = "PER_NAME1", .TargetValue = "O'|p:Ja|"},
                        tested("IFXMSETDB", "!=|or"),

@@ -58,6 +58,23 @@ TEST(PageRun, DecliningAQuestionBringsBackTheSameViewEvenIfItHasHiddenItself)
     EXPECT_TRUE(view);
 }
 
+TEST(PageRun, BackLastStepsBackOverHiddenPagesAndKeepsWhatWasTyped)
+{
+    ProtocolStand stand;
+    stand.start(templateText(
+        {textPage("a"), documents::page("PageId=h & Titel=h & Typ=12 & Show=false"),
+         documents::page("PageId=b & Titel=b & Typ=12 & Show=true & But1=BACKLAST & But4=NEXT")}));
+    stand.run(R"(
+        menu NEXT
+        expect Pages.TitelText b
+        tap PTY.TXT
+        type zurück
+        menu BACKLAST
+        expect Pages.TitelText a
+        menu NEXT
+        expect PTY.TXT zurück)");
+}
+
 TEST(PageRun, NoWayOutLeadsOverAnUnwrittenDocument)
 {
     ProtocolStand stand;
@@ -197,6 +214,11 @@ TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
         menu CHAPTERMENU
         expect AlertSystem.SlideContainer.SlideButton7.ButLabel Raum 7
         tap AlertSystem.SlideContainer.SlideButton7
+        expect Pages.TitelText 7
+        menu CHAPTERMENU
+        tap AlertSystem.ButFertig
+        expect dialog Aus
+        expect step PageReady
         expect Pages.TitelText 7
         menu CHAPTERMENU
         expect AlertSystem.SlidePane.position 165

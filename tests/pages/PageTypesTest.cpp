@@ -1,5 +1,32 @@
+#include "drive/ViewLookup.h"
 #include "support/PageStand.h"
 #include "support/Testing.h"
+#include "ui/widgets/Button.h"
+
+#include <QQuickView>
+
+namespace {
+
+/// The page's buttons that are meant to be seen, with the reason why a finger cannot reach one.
+QStringList unreachableButtons(const QQuickView& window, View& page)
+{
+    QStringList unreachable;
+    for (const Button* button : page.findChildren<Button*>()) {
+        bool shown = true;
+        for (const QObject* view = button; view != &page; view = view->parent())
+            shown = shown && static_cast<const View*>(view)->isVisible();
+        if (!shown)
+            continue;
+        try {
+            viewLookup::touchPoint(window, *button);
+        } catch (const Failure& failure) {
+            unreachable << button->name() + ": " + failure.message();
+        }
+    }
+    return unreachable;
+}
+
+} // namespace
 
 // With QUARTELLO_SHOTS naming a folder, this also leaves a picture of every page type there.
 TEST(PageTypes, EveryPageOfTheDemoIsDrawnWithoutAComplaint)
@@ -9,8 +36,10 @@ TEST(PageTypes, EveryPageOfTheDemoIsDrawnWithoutAComplaint)
     const ProtocolDocument& document = stand.openPageTypes();
     for (int typ = 1; typ <= 144; ++typ) {
         SCOPED_TRACE(testing::Message() << "type " << typ);
-        stand.show(document.GetPage(QString("typ%1").arg(typ)));
-        ASSERT_EQ(stand.root().protocol.PageTyp, typ);
+        const Element page = document.GetPage(QString("typ%1").arg(typ));
+        stand.show(page);
+        EXPECT_EQ(stand.value("Pages.TitelText"), page.text("Titel"));
+        EXPECT_EQ(unreachableButtons(stand.app().window(), *stand.root().PTY), QStringList());
         if (!shots.isEmpty())
             stand.run(QString("shot %1/%2.png").arg(shots).arg(typ, 3, 10, QChar('0')));
     }
