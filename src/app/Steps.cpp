@@ -3,7 +3,6 @@
 #include "binding/PageBinding.h"
 #include "core/MainController.h"
 #include "core/server/RegistrationForm.h"
-#include "core/startup/StartupActions.h"
 #include "engine/ProtocolState.h"
 #include "pages/PageHost.h"
 
@@ -26,10 +25,6 @@ std::vector<StepMachine::Step> Steps::table()
     const auto step = [&](const QString& label, std::function<void()> action = {}) {
         steps.push_back({label, std::move(action)});
     };
-    // For the steps that would leave the start-up waiting for ever if the storage failed them.
-    const auto vitalStep = [&](const QString& label, const std::function<void()>& action) {
-        step(label, [this, action] { startup::runOrGiveUp(m_root, action); });
-    };
 
     // Start-up
     step("Start", [this] { m_startup.Start(); });
@@ -51,24 +46,24 @@ std::vector<StepMachine::Step> Steps::table()
     step("PreLogo", [this] { m_preBasics.PreLogo(); });
     step("PreReady");
     step("Basics", [this] { m_basics.Basics(); });
-    vitalStep("BasicProt", [this] { m_basics.BasicProt(); });
+    step("BasicProt", [this] { m_basics.BasicProt(); });
     step("BasicPDF", [this] { m_basics.BasicPDF(); });
-    vitalStep("BasicUploader", [this] { m_basics.BasicUploader(); });
+    step("BasicUploader", [this] { m_basics.BasicUploader(); });
     step("BasicPass", [this] { m_basics.BasicPass(); });
     step("BasicsResLoop1", [this] { m_basics.BasicsResLoop1(); });
     step("BasicsResLoop2", [this] { m_basics.BasicsResLoop2(); });
 
     // The same from the stored copies
-    vitalStep("BasicsDB", [this] { m_offline.BasicsDB(); });
-    vitalStep("BasicDBx", [this] { m_offline.BasicDBx(); });
+    step("BasicsDB", [this] { m_offline.BasicsDB(); });
+    step("BasicDBx", [this] { m_offline.BasicDBx(); });
     step("BasicDBPass", [this] { m_offline.BasicDBPass(); });
 
     // Addresses and protocols in work
     step("Adressen", [this] { m_lists.Adressen(); });
     step("AdressenLoad", [this] { m_lists.AdressenLoad(); });
     step("AdressenNF", [this] { m_lists.AdressenNF(); });
-    vitalStep("AdressenDB", [this] { m_lists.AdressenDB(); });
-    vitalStep("NeuAltSuche", [this] { m_lists.NeuAltSuche(); });
+    step("AdressenDB", [this] { m_lists.AdressenDB(); });
+    step("NeuAltSuche", [this] { m_lists.NeuAltSuche(); });
 
     // Selection
     step("NeuAlt", [this] { m_selection.NeuAlt(); });

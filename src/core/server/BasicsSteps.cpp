@@ -79,25 +79,28 @@ void BasicsSteps::LoadBasicDone(const ResultRecord& answer)
 
 void BasicsSteps::BasicProt()
 {
-    m_root.setStatus("System LoadProt");
-    m_kits.clear();
-    QList<TemplateRow> templates;
-    // An answer cannot hold more templates than keys, whatever it claims.
-    const auto count = std::min<qsizetype>(m_answer.integer("ProtokollAnzahl"), m_answer.size());
-    for (qsizetype index = 0; index < count; ++index) {
-        const QString number = QString::number(index);
-        const auto row = storeTemplate(number);
-        if (!row)
-            continue;
-        templates += *row;
-        const QString kit = m_answer.text("ProtokollResourceKit" + number);
-        if (kit.size() > longestNonAddress && fileNameIn(kit))
-            m_kits += kit;
-    }
-    // The rows come last, so that none of them is ever without its file.
-    m_root.DBConnect.replaceTemplates(templates);
-    m_root.selection.Protokolle = templates;
-    m_root.steps.jumpAndHold("BasicPDF");
+    startup::runOrGiveUp(m_root, [this] {
+        m_root.setStatus("System LoadProt");
+        m_kits.clear();
+        QList<TemplateRow> templates;
+        // An answer cannot hold more templates than keys, whatever it claims.
+        const auto count =
+            std::min<qsizetype>(m_answer.integer("ProtokollAnzahl"), m_answer.size());
+        for (qsizetype index = 0; index < count; ++index) {
+            const QString number = QString::number(index);
+            const auto row = storeTemplate(number);
+            if (!row)
+                continue;
+            templates += *row;
+            const QString kit = m_answer.text("ProtokollResourceKit" + number);
+            if (kit.size() > longestNonAddress && fileNameIn(kit))
+                m_kits += kit;
+        }
+        // The rows come last, so that none of them is ever without its file.
+        m_root.DBConnect.replaceTemplates(templates);
+        m_root.selection.Protokolle = templates;
+        m_root.steps.jumpAndHold("BasicPDF");
+    });
 }
 
 std::optional<TemplateRow> BasicsSteps::storeTemplate(const QString& number)
@@ -134,10 +137,13 @@ void BasicsSteps::BasicPDF()
 
 void BasicsSteps::BasicUploader()
 {
-    m_root.setStatus("System LoadUploader");
-    m_root.DBConnect.replaceUploader(m_root.account.VermieterIdd, m_root.server.ftp, *m_root.Cry);
-    uploaderConfig::write(m_root.folders().uploaderConfig(), m_root.server.ftp);
-    m_root.steps.runOn();
+    startup::runOrGiveUp(m_root, [this] {
+        m_root.setStatus("System LoadUploader");
+        m_root.DBConnect.replaceUploader(m_root.account.VermieterIdd, m_root.server.ftp,
+                                         *m_root.Cry);
+        uploaderConfig::write(m_root.folders().uploaderConfig(), m_root.server.ftp);
+        m_root.steps.runOn();
+    });
 }
 
 void BasicsSteps::BasicPass()

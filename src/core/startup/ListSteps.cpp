@@ -74,28 +74,32 @@ void ListSteps::load(std::function<AddressBook()> work, const std::function<void
 
 void ListSteps::AdressenDB()
 {
-    m_root.setStatus("System DBAdr");
-    for (const OwnAddress& address : m_root.DBConnect.ownAddresses())
-        m_root.selection.Adressen.appendOwn(address, m_root.selection.columns);
-    m_root.steps.jumpAndHold("NeuAltSuche");
+    startup::runOrGiveUp(m_root, [this] {
+        m_root.setStatus("System DBAdr");
+        for (const OwnAddress& address : m_root.DBConnect.ownAddresses())
+            m_root.selection.Adressen.appendOwn(address, m_root.selection.columns);
+        m_root.steps.jumpAndHold("NeuAltSuche");
+    });
 }
 
 void ListSteps::NeuAltSuche()
 {
-    m_root.JumpStart = true;
-    startup::labelLogo(m_root);
-    showMessage();
+    startup::runOrGiveUp(m_root, [this] {
+        m_root.JumpStart = true;
+        startup::labelLogo(m_root);
+        showMessage();
 
-    SelectionState& selection = m_root.selection;
-    selection.InWork = m_root.DBConnect.inWork();
-    selection.InWork.removeIf([work = m_root.folders().work()](const InWorkRow& row) {
-        const auto name = PlainName::from(row.ProtokollDateiWork);
-        return !name || !files::exists(work / *name);
+        SelectionState& selection = m_root.selection;
+        selection.InWork = m_root.DBConnect.inWork();
+        selection.InWork.removeIf([work = m_root.folders().work()](const InWorkRow& row) {
+            const auto name = PlainName::from(row.ProtokollDateiWork);
+            return !name || !files::exists(work / *name);
+        });
+        selection.NeuAlt = !selection.InWork.isEmpty();
+        m_root.LocalMemory().set("NeuAlt", selection.NeuAlt ? "1" : "0");
+        m_root.StatusBar->setVisible(false);
+        m_root.steps.jumpAndHold(selection.NeuAlt ? "NeuAlt" : "Adresse");
     });
-    selection.NeuAlt = !selection.InWork.isEmpty();
-    m_root.LocalMemory().set("NeuAlt", selection.NeuAlt ? "1" : "0");
-    m_root.StatusBar->setVisible(false);
-    m_root.steps.jumpAndHold(selection.NeuAlt ? "NeuAlt" : "Adresse");
 }
 
 void ListSteps::showMessage()

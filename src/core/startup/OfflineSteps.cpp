@@ -7,27 +7,31 @@
 
 void OfflineSteps::BasicsDB()
 {
-    m_root.setStatus("System BasicOffline");
-    AccountStore account(m_root);
-    account.restoreUser();
-    account.restoreSwitches();
-    m_root.identity.AppTitel = m_root.LocalMemory().text("AppTitel");
-    startup::showTitle(m_root, m_root.identity.AppTitel);
+    startup::runOrGiveUp(m_root, [this] {
+        m_root.setStatus("System BasicOffline");
+        AccountStore account(m_root);
+        account.restoreUser();
+        account.restoreSwitches();
+        m_root.identity.AppTitel = m_root.LocalMemory().text("AppTitel");
+        startup::showTitle(m_root, m_root.identity.AppTitel);
 
-    m_root.setStatus("System ReadBasics");
-    if (const auto landlord = m_root.DBConnect.landlord()) {
-        m_root.landlord = *landlord;
-        m_root.steps.jumpAndHold("BasicDBx");
-    } else {
-        m_root.AlertSystem->open("ServerFehler");
-    }
+        m_root.setStatus("System ReadBasics");
+        if (const auto landlord = m_root.DBConnect.landlord()) {
+            m_root.landlord = *landlord;
+            m_root.steps.jumpAndHold("BasicDBx");
+        } else {
+            m_root.AlertSystem->open("ServerFehler");
+        }
+    });
 }
 
 void OfflineSteps::BasicDBx()
 {
-    m_root.setStatus("System BasicOfflineX");
-    m_root.selection.Protokolle = m_root.DBConnect.templates();
-    m_root.steps.jumpAndHold("BasicDBPass");
+    startup::runOrGiveUp(m_root, [this] {
+        m_root.setStatus("System BasicOfflineX");
+        m_root.selection.Protokolle = m_root.DBConnect.templates();
+        m_root.steps.jumpAndHold("BasicDBPass");
+    });
 }
 
 void OfflineSteps::BasicDBPass()

@@ -20,7 +20,8 @@ void askPassword(MainController& root, const QString& next);
 bool needsFetching(const MainController& root, const QString& path);
 
 /// Runs `work`, on which the held machine depends. If the tablet's storage fails it, the user is
-/// told so instead of being left waiting, and the application ends.
+/// told so instead of being left waiting, and the application ends. The steps and handlers of the
+/// start-up that cannot do without what they read or store call it themselves.
 void runOrGiveUp(MainController& root, const std::function<void()>& work);
 
 } // namespace startup
