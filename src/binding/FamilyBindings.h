@@ -18,7 +18,7 @@ class ItemCountPage;
 class ItemListPage;
 class LabelledGridPage;
 class MarkerPage;
-class MeterPage;
+class NumberPadPage;
 class OverlayPage;
 class PdfPreviewPage;
 class PersonPage;
@@ -68,8 +68,8 @@ void readBack(const LabelledGridPage& page, Element& PS);
 void fill(MarkerPage& page, const Element& PS);
 void readBack(const MarkerPage& page, Element& PS);
 
-void fill(MeterPage& page, const Element& PS);
-void readBack(const MeterPage& page, Element& PS);
+void fill(NumberPadPage& page, const Element& PS);
+void readBack(const NumberPadPage& page, Element& PS);
 
 void fill(OverlayPage& page, const Element& PS);
 void readBack(const OverlayPage& page, Element& PS);

@@ -68,7 +68,7 @@ void fillFollowUp(FollowUpRow& row, const Element& PS)
 
 void fill(PhotoPage& page, const Element& PS)
 {
-    const QList<TextField*> fields = fieldsOf(page, page.meterFields);
+    const QList<TextField*> fields = fieldsOf(page, page.textFields);
     fillPhotosAndTexts(page, fields, PS);
     if (page.RB) {
         page.RB->RBGroup->restore(PS.text("RBValue"));
@@ -84,7 +84,7 @@ void fill(PhotoPage& page, const Element& PS)
 
 void readBack(const PhotoPage& page, Element& PS)
 {
-    storeTexts(PS, fieldsOf(page, page.meterFields));
+    storeTexts(PS, fieldsOf(page, page.textFields));
     storePhotos(PS, page.boxes);
     if (page.RB)
         PS.set("RBValue", QString::number(page.RB->RBGroupValue()));

@@ -14,7 +14,7 @@
 #include "pages/info/InfoPage.h"
 #include "pages/items/ItemCountPage.h"
 #include "pages/items/ItemListPage.h"
-#include "pages/meter/MeterPage.h"
+#include "pages/numberpad/NumberPadPage.h"
 #include "pages/person/PersonPage.h"
 #include "pages/photo/PhotoPage.h"
 #include "pages/photo/PhotoQuestionPage.h"
@@ -52,7 +52,7 @@ using PageCatalogue = FamilyList<
     ItemListPage,
     LabelledGridPage,
     MarkerPage,
-    MeterPage,
+    NumberPadPage,
     OverlayPage,
     PdfPreviewPage,
     PersonPage,

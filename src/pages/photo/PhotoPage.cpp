@@ -4,7 +4,7 @@ std::span<const PhotoPage::Type> PhotoPage::types()
 {
     // clang-format off
     static constexpr Type table[] = {
-        // typ  boxes  remark   notes  meterFields  meterKind  lockable  hidable
+        // typ  boxes  remark   notes   textFields  options    lockable  hidable
         {   70,     1, nullptr, false,           0, false,     false,    false },
         {   46,     2, "TXT",   false,           0, false,     false,    false },
         {    5,     3, "TXT",   false,           0, false,     true,     false },
@@ -31,14 +31,14 @@ PhotoPage::PhotoPage(const PageSetup& setup, const Type& type)
     , type(type)
     , boxes(type.boxes > 0 ? addNumbered<FotoCam>("Foto%1", type.boxes, protocolFolder())
                            : ViewList<FotoCam>{add<FotoCam>("Foto", protocolFolder())})
-    , meterFields(addNumbered<TextField>("TXT%1", type.meterFields))
+    , textFields(addNumbered<TextField>("TXT%1", type.textFields))
 {
     if (type.remark)
         remark = add<TextField>(type.remark);
     if (type.notes)
         notes = PhotoNote::beside(boxes, this, PhotoNote::Kind::Captioned);
-    if (type.meterKind) {
-        AUSWAHL = add<FlowBox>("AUSWAHL", meterFields.first());
+    if (type.options) {
+        AUSWAHL = add<FlowBox>("AUSWAHL", textFields.first());
         RB = add<RadioRow>("RB", 5);
     }
 }

@@ -6,7 +6,8 @@
 
 #include <span>
 
-/// Asks for photos: several with one remark, each with a note of its own, or one of a meter.
+/// Asks for photos: several with one remark, each with a note of its own, or one beside a few text
+/// fields, captioned as those of a meter.
 class PhotoPage : public PageView
 {
     Q_OBJECT
@@ -15,20 +16,20 @@ class PhotoPage : public PageView
     Q_PROPERTY(QVariantList boxes MEMBER boxes CONSTANT)
     Q_PROPERTY(TextField* remark MEMBER remark CONSTANT)
     Q_PROPERTY(QVariantList notes MEMBER notes CONSTANT)
-    Q_PROPERTY(QVariantList meterFields MEMBER meterFields CONSTANT)
+    Q_PROPERTY(QVariantList textFields MEMBER textFields CONSTANT)
     Q_PROPERTY(FlowBox* AUSWAHL MEMBER AUSWAHL CONSTANT)
     Q_PROPERTY(RadioRow* RB MEMBER RB CONSTANT)
 
 public:
     struct Type {
         int typ;
-        int boxes;          ///< 0 for the one box `Foto` of a meter.
+        int boxes;          ///< 0 for the one box `Foto` beside the text fields.
         const char* remark; ///< Its member name; null for none.
         bool notes;
-        int meterFields;
-        bool meterKind; ///< The row `RB`, and a pick list for `TXT1`.
-        bool lockable;  ///< `NOEDIT` holds for the remark, or for a meter's `TXT1`.
-        bool hidable;   ///< `Disable<n>` holds for the boxes.
+        int textFields;
+        bool options;  ///< The row `RB`, and a pick list for `TXT1`.
+        bool lockable; ///< `NOEDIT` holds for the remark, or for `TXT1` of the text fields.
+        bool hidable;  ///< `Disable<n>` holds for the boxes.
     };
     static std::span<const Type> types();
 
@@ -40,7 +41,7 @@ public:
     // Each is null or empty where the type lacks it.
     TextField* remark = nullptr;
     ViewList<PhotoNote> notes;
-    ViewList<TextField> meterFields;
+    ViewList<TextField> textFields;
     FlowBox* AUSWAHL = nullptr;
     RadioRow* RB = nullptr;
 };

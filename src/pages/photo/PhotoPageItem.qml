@@ -10,7 +10,7 @@ PageColumn {
     required property PhotoPage view
 
     Optional {
-        active: page.view.notes.length === 0 && page.view.meterFields.length === 0
+        active: page.view.notes.length === 0 && page.view.textFields.length === 0
 
         PhotoGallery {
             boxes: page.view.boxes
@@ -30,23 +30,23 @@ PageColumn {
     }
 
     Optional {
-        active: page.view.meterFields.length > 0
+        active: page.view.textFields.length > 0
 
         MeterCard {
             id: meter
 
-            freeText: page.view.meterFields[0]
+            freeText: page.view.textFields[0]
             box: page.view.boxes[0]
             kind: page.view.RB
             pickList: page.view.AUSWAHL
 
             Repeater {
-                model: page.view.meterFields.length - 1
+                model: page.view.textFields.length - 1
 
                 CaptionedField {
                     required property int index
 
-                    field: page.view.meterFields[index + 1]
+                    field: page.view.textFields[index + 1]
                     width: meter.fieldWidth
                     caption: meter.numberCaptions[index]
                 }

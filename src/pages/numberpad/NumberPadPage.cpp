@@ -1,4 +1,4 @@
-#include "pages/meter/MeterPage.h"
+#include "pages/numberpad/NumberPadPage.h"
 
 #include "core/MainController.h"
 
@@ -9,7 +9,7 @@ constexpr const char* Restrict[] = {"1234567890.-/", "1234567890.", "1234567890"
 
 } // namespace
 
-std::span<const MeterPage::Type> MeterPage::types()
+std::span<const NumberPadPage::Type> NumberPadPage::types()
 {
     // clang-format off
     static constexpr Type table[] = {
@@ -25,7 +25,7 @@ std::span<const MeterPage::Type> MeterPage::types()
     return table;
 }
 
-MeterPage::MeterPage(const PageSetup& setup, const Type& type)
+NumberPadPage::NumberPadPage(const PageSetup& setup, const Type& type)
     : PageView(setup)
     , type(type)
     , m_pad(setup.root.NumericKey)

@@ -1,10 +1,10 @@
 #include "binding/FamilyBindings.h"
 
-#include "pages/meter/MeterPage.h"
+#include "pages/numberpad/NumberPadPage.h"
 
 namespace binding {
 
-void fill(MeterPage& page, const Element& PS)
+void fill(NumberPadPage& page, const Element& PS)
 {
     page.TXT1->setText(PS.text("TXT1"));
     for (NumberField* field : page.numberFields)
@@ -17,7 +17,7 @@ void fill(MeterPage& page, const Element& PS)
     }
 }
 
-void readBack(const MeterPage& page, Element& PS)
+void readBack(const NumberPadPage& page, Element& PS)
 {
     PS.set("TXT1", page.TXT1->text());
     for (const NumberField* field : page.numberFields)

@@ -8,8 +8,9 @@
 
 #include <span>
 
-/// Records a meter: a free text, a photo, and numbers that are typed on the pad and kept as typed.
-class MeterPage : public PageView
+/// A free text, a photo, and numbers that are typed on the pad and kept as typed. The captions are
+/// those of a meter, which is what the family is for.
+class NumberPadPage : public PageView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,11 +26,11 @@ public:
     struct Type {
         int typ;
         int numberFields;
-        bool options; ///< The meter's kind, and a pick list for the free text.
+        bool options; ///< The row `RB`, and a pick list for the free text.
     };
     static std::span<const Type> types();
 
-    MeterPage(const PageSetup& setup, const Type& type);
+    NumberPadPage(const PageSetup& setup, const Type& type);
 
     const Type& type;
     TextField* const TXT1 = add<TextField>("TXT1");

@@ -7,7 +7,7 @@ import Quartello.Ui
 Item {
     id: page
 
-    required property MeterPage view
+    required property NumberPadPage view
 
     PadBackdrop {
         pad: page.view.pad

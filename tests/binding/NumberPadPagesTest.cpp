@@ -3,7 +3,7 @@
 
 #include <QQuickItem>
 
-TEST(MeterPages, EachFieldTakesItsOwnCharactersFromPadAndKeyboard)
+TEST(NumberPadPages, EachFieldTakesItsOwnCharactersFromPadAndKeyboard)
 {
     const PageStand::Keys taken{
         {"TXT2", "00..-/9"}, {"TXT3", "00..9"}, {"TXT4", "009"}, {"TXT5", "00..9"}};
@@ -26,7 +26,7 @@ TEST(MeterPages, EachFieldTakesItsOwnCharactersFromPadAndKeyboard)
     EXPECT_EQ(keys["RBValue"], "1");
 }
 
-TEST(MeterPages, ThePadIsShownExactlyWhileANumberIsEdited)
+TEST(NumberPadPages, ThePadIsShownExactlyWhileANumberIsEdited)
 {
     PageStand stand;
     stand.show(67, {{"AUSWAHL", "Keller"}});
