@@ -66,6 +66,16 @@ TEST_F(ItemPages, EachModeCountsTheItemThatIsOnScreen)
     EXPECT_EQ(stored("LocalDatabase", 0, "LDBV"), "0");
 }
 
+TEST_F(ItemPages, ACaptionMayHoldALineEndOfItsOwn)
+{
+    show(113, {},
+         "<LocalDatabase><ItemTitel>Möbel und\nHausrat</ItemTitel><ItemNr>Nummer</ItemNr>"
+         "<ITEMS><ITEM><LDBT>Stuhl</LDBT></ITEM></ITEMS></LocalDatabase>");
+    const QStringList captions = root().PTY->property("captions").toStringList();
+    EXPECT_EQ(captions.value(0), "Möbel und\nHausrat");
+    EXPECT_EQ(captions.value(3), "Nummer");
+}
+
 TEST_F(ItemPages, ABurstOfScansLosesNoKeyEvenAcrossUnknownNumbers)
 {
     show(113, {}, plainList);

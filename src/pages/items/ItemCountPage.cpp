@@ -49,12 +49,12 @@ QStringList ItemCountPage::captions() const
 {
     static const QStringList order{"ItemTitel", "ItemDesc", "ItemIndex", "ItemNr", "ItemA1",
                                    "ItemA2",    "ItemA3",   "ItemA4",    "ItemA5"};
+    // From the item list itself: a caption may hold a line end of its own.
     QStringList lines(order.size());
     for (const Captions& label : type.captions) {
-        const QString text = static_cast<Label*>(member(label.member))->text();
-        for (int line = 0; line < label.keys.size(); ++line) {
-            if (const qsizetype place = order.indexOf(label.keys[line]); place >= 0)
-                lines[place] = text.section('\n', line, line);
+        for (const QString& key : label.keys) {
+            if (const qsizetype place = order.indexOf(key); place >= 0)
+                lines[place] = DB.caption(key);
         }
     }
     return lines;

@@ -62,7 +62,7 @@ public:
     ViewList<FlowBox> AUSWAHL;
     Button* const SaveBut = type.extended ? add<Button>("SaveBut") : nullptr;
 
-    /// The lines of the caption labels: one for each fact, then one for each attribute.
+    /// What the caption labels show, one line for each fact, then one for each attribute.
     QStringList captions() const;
     bool isFound() const { return m_curArt.has_value(); }
 
