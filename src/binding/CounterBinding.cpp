@@ -10,7 +10,7 @@ void fill(CounterPage& page, const Element& PS)
     for (int n = 1; auto* row : page.rows) {
         if (showUnlessEmpty(PS, key("Desc%1", n), *row)) {
             row->Desc->setText(PS.text(key("Desc%1", n)));
-            row->count->SetStepper(numbers::whole(PS.text(key("Step%1Value", n))));
+            row->stepper->SetStepper(numbers::whole(PS.text(key("Step%1Value", n))));
             if (row->TXT)
                 row->TXT->setText(PS.text(key("TXT%1", n)));
         }
@@ -27,7 +27,7 @@ void readBack(const CounterPage& page, Element& PS)
     for (int n = 1; const CounterRow* row : page.rows) {
         if (row->TXT)
             PS.set(key("TXT%1", n), row->TXT->text());
-        PS.set(key("Step%1Value", n++), QString::number(row->count->GetStepper()));
+        PS.set(key("Step%1Value", n++), QString::number(row->stepper->GetStepper()));
     }
 }
 

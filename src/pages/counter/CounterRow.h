@@ -11,7 +11,7 @@ class CounterRow : public View
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(Label* Desc MEMBER Desc CONSTANT)
-    Q_PROPERTY(Stepper* count MEMBER count CONSTANT)
+    Q_PROPERTY(Stepper* stepper MEMBER stepper CONSTANT)
     Q_PROPERTY(TextField* TXT MEMBER TXT CONSTANT)
     Q_PROPERTY(FlowBox* AUSWAHL MEMBER AUSWAHL CONSTANT)
 
@@ -27,7 +27,7 @@ public:
     }
 
     Label* const Desc;
-    Stepper* const count = add<Stepper>("Stepper");
+    Stepper* const stepper = add<Stepper>("Stepper");
     TextField* const TXT;
     FlowBox* const AUSWAHL;
 };

@@ -25,7 +25,7 @@ ColumnCard {
 
         StepperItem {
             id: stepper
-            view: row.view.count
+            view: row.view.stepper
             x: row.innerWidth - width
             anchors.verticalCenter: parent.verticalCenter
             caption: description.view.text

@@ -5,7 +5,7 @@ CameraScreen::CameraScreen(DialogLayer* layer, std::unique_ptr<Viewfinder> viewf
     , m_viewfinder(viewfinder.release())
 {
     m_viewfinder->setParent(this);
-    connect(m_viewfinder, &Viewfinder::previewed, preview, &Picture::setImage);
+    connect(m_viewfinder, &Viewfinder::previewed, BildVorschau, &Picture::setImage);
     connect(m_viewfinder, &Viewfinder::captured, this, &CameraScreen::closeAndAnswer);
     connect(m_viewfinder, &Viewfinder::failed, this, [this] {
         m_shooting = false;

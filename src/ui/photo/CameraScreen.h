@@ -12,7 +12,7 @@ class CameraScreen : public Dialog
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(Picture* preview MEMBER preview CONSTANT)
+    Q_PROPERTY(Picture* BildVorschau MEMBER BildVorschau CONSTANT)
     Q_PROPERTY(Label* status MEMBER status CONSTANT)
     Q_PROPERTY(Button* ButFoto MEMBER ButFoto CONSTANT)
     Q_PROPERTY(Button* ButAbbruch MEMBER ButAbbruch CONSTANT)
@@ -20,7 +20,7 @@ class CameraScreen : public Dialog
 public:
     CameraScreen(DialogLayer* layer, std::unique_ptr<Viewfinder> viewfinder);
 
-    Picture* const preview = add<Picture>("BildVorschau");
+    Picture* const BildVorschau = add<Picture>("BildVorschau");
     Label* const status = add<Label>("Status");
     Button* const ButFoto = add<Button>("ButFoto", "Auslösen", Button::Primary);
     Button* const ButAbbruch = add<Button>("ButAbbruch", "Abbrechen");

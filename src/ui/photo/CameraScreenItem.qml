@@ -17,7 +17,7 @@ PictureScreen {
         color: Theme.ink
 
         PhotoHint {
-            visible: screen.view.preview.empty
+            visible: screen.view.BildVorschau.empty
             anchors.fill: parent
             icon: "photo_camera"
             text: "Die Kamera startet …"
@@ -26,7 +26,7 @@ PictureScreen {
 
         PictureArea {
             anchors.fill: parent
-            view: screen.view.preview
+            view: screen.view.BildVorschau
         }
     }
 

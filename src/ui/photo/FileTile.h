@@ -11,14 +11,14 @@ class FileTile : public Button
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(PhotoPicture* thumbnail MEMBER thumbnail CONSTANT)
+    Q_PROPERTY(PhotoPicture* BildVorschau MEMBER BildVorschau CONSTANT)
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileChanged)
     Q_PROPERTY(bool folder READ isFolder NOTIFY fileChanged)
 
 public:
     using Button::Button;
 
-    PhotoPicture* const thumbnail = add<PhotoPicture>("BildVorschau");
+    PhotoPicture* const BildVorschau = add<PhotoPicture>("BildVorschau");
 
     QString path() const { return m_file.absoluteFilePath(); }
     QString fileName() const { return m_file.fileName(); }
@@ -27,9 +27,9 @@ public:
     void setFile(const QFileInfo& file)
     {
         m_file = file;
-        thumbnail->clear();
+        BildVorschau->clear();
         if (file.isFile())
-            thumbnail->load(path());
+            BildVorschau->load(path());
         setVisible(!fileName().isEmpty());
         emit fileChanged();
     }

@@ -22,7 +22,7 @@ TouchArea {
 
     PhotoPictureItem {
         id: picture
-        view: area.tile.thumbnail
+        view: area.tile.BildVorschau
         x: Theme.smallGap
         y: Theme.smallGap
         width: area.width - 2 * x

@@ -27,7 +27,7 @@ PictureChooser::PictureChooser(DialogLayer* layer)
             tile->isFolder() ? enter(tile->path()) : closeAndAnswer(tile->path());
         });
     }
-    connect(ButOrdner, &Button::clicked, this, [this] { enter(QFileInfo(place->text()).path()); });
+    connect(ButOrdner, &Button::clicked, this, [this] { enter(QFileInfo(Ordner->text()).path()); });
     connect(ButZurueck, &Button::clicked, this, [this] { turnTo(m_page - 1); });
     connect(ButWeiter, &Button::clicked, this, [this] { turnTo(m_page + 1); });
     connect(ButAbbruch, &Button::clicked, this, &Dialog::close);
@@ -41,7 +41,7 @@ void PictureChooser::enter(const QString& folder)
     // The newest first: the wanted photo has usually just been taken.
     m_entries += dir.entryInfoList({"*.jpg", "*.jpeg", "*.png", "*.webp"}, QDir::Files, QDir::Time);
     MyRoot().camera().chooserFolder = folder;
-    place->setText(folder);
+    Ordner->setText(folder);
     ButOrdner->setVisible(!dir.isRoot());
     turnTo(0);
 }

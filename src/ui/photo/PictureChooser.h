@@ -12,7 +12,7 @@ class PictureChooser : public Dialog
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(Label* place MEMBER place CONSTANT)
+    Q_PROPERTY(Label* Ordner MEMBER Ordner CONSTANT)
     Q_PROPERTY(Label* status MEMBER status CONSTANT)
     Q_PROPERTY(QVariantList tiles MEMBER tiles CONSTANT)
     Q_PROPERTY(Button* ButOrdner MEMBER ButOrdner CONSTANT)
@@ -23,7 +23,7 @@ class PictureChooser : public Dialog
 public:
     explicit PictureChooser(DialogLayer* layer);
 
-    Label* const place = add<Label>("Ordner");
+    Label* const Ordner = add<Label>("Ordner");
     Label* const status = add<Label>("Status");
     const ViewList<FileTile> tiles = addNumbered<FileTile>("Z%1", 12);
     /// Leads to the folder above.

@@ -19,7 +19,7 @@ PictureScreen {
     }
 
     LabelItem {
-        view: chooser.view.place
+        view: chooser.view.Ordner
         x: up.x + up.width + Theme.gap
         y: up.y
         width: grid.x + grid.width - x
