@@ -6,7 +6,7 @@
 #include "engine/commands/PreCommands.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/run/Leaving.h"
-#include "engine/work/Opening.h"
+#include "engine/run/Opening.h"
 #include "platform/Background.h"
 #include "platform/Platform.h"
 #include "platform/files/Files.h"

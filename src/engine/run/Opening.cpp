@@ -1,4 +1,4 @@
-#include "engine/work/Opening.h"
+#include "engine/run/Opening.h"
 
 #include "core/text/Dates.h"
 
