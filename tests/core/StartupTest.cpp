@@ -2,6 +2,7 @@
 #include "drive/Tablet.h"
 #include "platform/files/Files.h"
 #include "support/Testing.h"
+#include "support/UntrustedServer.h"
 
 #include <QDirIterator>
 
@@ -53,6 +54,30 @@ TEST_F(StartupTest, ARegistrationAfterAnOfflineCheckFetchesTheServersBasics)
                   server online)");
     tablet.registerDemo();
     EXPECT_EQ(tablet.value("LED.online"), "true");
+}
+
+TEST_F(StartupTest, ARegistrationTellsAnUntrustedCertificateFromAServerThatIsNotReached)
+{
+    const UntrustedServer untrusted;
+    ASSERT_NE(untrusted.gatewayUrl(), "");
+    tablet.run(R"(
+        wait step AdminSetup
+        tap VermieterIddTXT
+        type 7
+        key Tab
+        type Wohnbau Lindenhof eG
+        key Tab
+        type 17
+        key Tab
+        type demo
+        key Tab)");
+    tablet.run("type " + untrusted.gatewayUrl() + "\nmenu SAVE\nwait idle");
+    EXPECT_TRUE(tablet.value("StatusBar").contains("sein Zertifikat wird nicht anerkannt"));
+
+    tablet.run("tap AmfURLTXT\n"
+               + QString("key Backspace\n").repeated(untrusted.gatewayUrl().size())
+               + "type http://localhost:9/gateway\nmenu SAVE\nwait idle");
+    EXPECT_TRUE(tablet.value("StatusBar").startsWith("Der Server wurde nicht erreicht."));
 }
 
 TEST_F(StartupTest, AnOlderVersionsPlainStoreIsEncipheredOnceAndStillServes)

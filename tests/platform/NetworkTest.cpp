@@ -7,9 +7,8 @@
 #include "server/LandlordServer.h"
 #include "support/ManualClock.h"
 #include "support/Testing.h"
+#include "support/UntrustedServer.h"
 
-#include <QSslKey>
-#include <QSslServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -141,17 +140,9 @@ TEST_F(Net, EveryWayACallGoesWrongIsOneFault)
 
 TEST_F(Net, ACertificateThatIsNotTrustedIsToldFromOtherFaults)
 {
-    // Signed by nobody but itself, for the names of this machine.
-    const QByteArray pem = files::read(sourcePath("tests/fixtures/tls/self-signed.pem"));
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(pem));
-    tls.setPrivateKey(QSslKey(pem, QSsl::Ec));
-    QSslServer untrusted;
-    untrusted.setSslConfiguration(tls);
-    ASSERT_TRUE(untrusted.listen(QHostAddress::LocalHost));
-
-    remote.start(QString("https://localhost:%1/gateway").arg(untrusted.serverPort()),
-                 "app.LoadBasic", callerWithPin);
+    const UntrustedServer untrusted;
+    ASSERT_NE(untrusted.gatewayUrl(), "");
+    remote.start(untrusted.gatewayUrl(), "app.LoadBasic", callerWithPin);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }));
     EXPECT_TRUE(remote.refusedCertificate());
 

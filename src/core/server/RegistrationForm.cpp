@@ -114,8 +114,8 @@ void RegistrationForm::AdminSaveError(const QString& reason)
     trace(Failure(reason));
     m_root.Loading->Stop();
     m_root.setStatus(m_call->refusedCertificate()
-                         ? "Der Server ist nicht vertrauenswürdig: Sein Zertifikat wurde nicht "
-                           "anerkannt. Bitte prüfen Sie die Serveradresse."
+                         ? "Der Server wurde erreicht, aber sein Zertifikat wird nicht anerkannt. "
+                           "Bitte prüfen Sie die Serveradresse, oder fragen Sie Ihre Verwaltung."
                          : "Der Server wurde nicht erreicht. Bitte prüfen Sie die Serveradresse.");
 }
 
