@@ -27,7 +27,7 @@ AddressIndex::AddressIndex(const AddressBook& book, const ColumnMap& columns)
                     appendFolded(fields.value(street)), 0,
                     book.isOwn(place) ? Filter::Own : landlordGroup(fields.value(0))};
         const QByteArrayView contract = fields.value(contractNumber);
-        entry.contractNumber = quint32(m_text.append(contract.begin(), contract.end()).size());
+        entry.contractNumberEnd = quint32(m_text.append(contract.begin(), contract.end()).size());
         m_entries.push_back(entry);
     }
 }
@@ -58,18 +58,19 @@ std::vector<int> AddressIndex::search(const QString& text, Filter filter) const
     found.reserve(m_entries.size());
     quint32 begin = 0;
     for (int place = 0; const Entry& entry : m_entries) {
-        if (seeksContract && field(entry.street, entry.contractNumber) == upper)
+        if (seeksContract && field(entry.streetEnd, entry.contractNumberEnd) == upper)
             found.push_back(place);
         if (filter == Filter::All || filter == entry.group) {
-            const std::string_view name = field(begin, seeksVacant ? entry.firstName : entry.name);
-            const std::string_view street = field(entry.firstName, entry.street);
+            const std::string_view name =
+                field(begin, seeksVacant ? entry.firstNameEnd : entry.nameEnd);
+            const std::string_view street = field(entry.firstNameEnd, entry.streetEnd);
             if (terms.size() == 1 ? terms[0].matches(name) || terms[0].matches(street)
                                   : (terms[0].matches(name) && terms[1].matches(street))
                                         || (terms[0].matches(street) && terms[1].matches(name))) {
                 found.push_back(place);
             }
         }
-        begin = entry.contractNumber;
+        begin = entry.contractNumberEnd;
         ++place;
     }
     return found;

@@ -25,12 +25,13 @@ public:
     static QString searchFor(const QString& surname, const QString& street);
 
 private:
-    /// Where the fields of one address end in m_text. The first name directly follows the name.
+    /// Where the fields of one address end in m_text; each begins where the one before ends. The
+    /// first name directly follows the name.
     struct Entry {
-        quint32 name;
-        quint32 firstName;
-        quint32 street;
-        quint32 contractNumber;
+        quint32 nameEnd;
+        quint32 firstNameEnd;
+        quint32 streetEnd;
+        quint32 contractNumberEnd;
         Filter group;
     };
 
