@@ -7,9 +7,12 @@
 
 namespace {
 
-/// The page's buttons that are meant to be seen, with the reason why a finger cannot reach one.
-QStringList unreachableButtons(const QQuickView& window, View& page)
+/// The shown page's buttons that are meant to be seen, each with the reason why a finger cannot
+/// reach it.
+QStringList unreachableButtons(PageStand& stand)
 {
+    const QQuickView& window = stand.app().window();
+    View& page = *stand.root().PTY;
     QStringList unreachable;
     for (const Button* button : page.findChildren<Button*>()) {
         bool shown = true;
@@ -36,10 +39,9 @@ TEST(PageTypes, EveryPageOfTheDemoIsDrawnWithoutAComplaint)
     const ProtocolDocument& document = stand.openPageTypes();
     for (int typ = 1; typ <= 144; ++typ) {
         SCOPED_TRACE(testing::Message() << "type " << typ);
-        const Element page = document.GetPage(QString("typ%1").arg(typ));
-        stand.show(page);
-        EXPECT_EQ(stand.value("Pages.TitelText"), page.text("Titel"));
-        EXPECT_EQ(unreachableButtons(stand.app().window(), *stand.root().PTY), QStringList());
+        stand.show(document.GetPage(QString("typ%1").arg(typ)));
+        ASSERT_EQ(stand.root().protocol.PageTyp, typ);
+        EXPECT_EQ(unreachableButtons(stand), QStringList());
         if (!shots.isEmpty())
             stand.run(QString("shot %1/%2.png").arg(shots).arg(typ, 3, 10, QChar('0')));
     }

@@ -107,6 +107,19 @@ TEST_F(Selection, SearchFollowsEveryInputAndOutlivesARestart)
     )");
 }
 
+TEST_F(Selection, WithoutAnAddressListTheTemplatesComeFirst)
+{
+    tablet.run(R"(
+        register
+        server set LoadPreBasic AttrUseAdressen 1
+        launch
+        wait step ProtokollAuswahl
+        expect MieterDaten Leerer Datensatz!
+        menu BACK
+        expect step ProtokollAuswahl
+    )");
+}
+
 TEST_F(Selection, AnEmptyAddressListIsNotBlamedOnTheSearch)
 {
     const QString table = tablet.scratchPath("addresses.csv");
@@ -124,19 +137,6 @@ TEST_F(Selection, AnEmptyAddressListIsNotBlamedOnTheSearch)
         launch
         wait step Adresse
         expect LeerTXT Keine Adresse gefunden.\nPrüfen Sie die Suche und den Filter.
-    )");
-}
-
-TEST_F(Selection, WithoutAnAddressListTheTemplatesComeFirst)
-{
-    tablet.run(R"(
-        register
-        server set LoadPreBasic AttrUseAdressen 1
-        launch
-        wait step ProtokollAuswahl
-        expect MieterDaten Leerer Datensatz!
-        menu BACK
-        expect step ProtokollAuswahl
     )");
 }
 
