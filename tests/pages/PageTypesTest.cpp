@@ -35,14 +35,17 @@ QStringList unreachableButtons(PageStand& stand)
 TEST(PageTypes, EveryPageOfTheDemoIsDrawnWithoutAComplaint)
 {
     const QString shots = qEnvironmentVariable("QUARTELLO_SHOTS");
-    PageStand stand;
-    const ProtocolDocument& document = stand.openPageTypes();
-    for (int typ = 1; typ <= 144; ++typ) {
-        SCOPED_TRACE(testing::Message() << "type " << typ);
-        stand.show(document.GetPage(QString("typ%1").arg(typ)));
-        ASSERT_EQ(stand.root().protocol.PageTyp, typ);
-        EXPECT_EQ(unreachableButtons(stand), QStringList());
-        if (!shots.isEmpty())
-            stand.run(QString("shot %1/%2.png").arg(shots).arg(typ, 3, 10, QChar('0')));
+    for (const QString file : {"Seitentypen", "Langtexte"}) {
+        PageStand stand;
+        const ProtocolDocument& document = stand.openPageTypes(file + ".xml");
+        for (int typ = 1; typ <= 144; ++typ) {
+            SCOPED_TRACE(testing::Message() << file.toStdString() << ", type " << typ);
+            stand.show(document.GetPage(QString("typ%1").arg(typ)));
+            ASSERT_EQ(stand.root().protocol.PageTyp, typ);
+            EXPECT_EQ(unreachableButtons(stand), QStringList());
+            if (!shots.isEmpty())
+                stand.run(
+                    QString("shot %1/%2-%3.png").arg(shots, file).arg(typ, 3, 10, QChar('0')));
+        }
     }
 }

@@ -51,10 +51,10 @@ PageStand::Keys PageStand::readBack()
     return keys;
 }
 
-const ProtocolDocument& PageStand::openPageTypes()
+const ProtocolDocument& PageStand::openPageTypes(const QString& file)
 {
     loadDemoKit();
-    const QByteArray text = files::read(sourcePath("demo/templates/Seitentypen.xml"))
+    const QByteArray text = files::read(sourcePath("demo/templates/" + file))
                                 .replace("@SERVER@", "http://" + settings.Domain.toUtf8());
     return open(text);
 }

@@ -23,8 +23,8 @@ public:
     Keys readBack();
 
     /// Makes a template of the demo folder the protocol; its page of type N has the id "typN".
-    /// Its kit and its item lists come with it.
-    const ProtocolDocument& openPageTypes();
+    /// Its kit and its item lists come with it. "Langtexte.xml" has the same pages with long texts.
+    const ProtocolDocument& openPageTypes(const QString& file = "Seitentypen.xml");
     /// Until this is called the protocol has no kit.
     void loadDemoKit();
     /// Makes the kit of this payload, a ZIP of named pictures, the protocol's.
