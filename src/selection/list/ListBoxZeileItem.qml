@@ -9,8 +9,14 @@ Item {
     id: row
 
     required property ListBoxZeile view
-    // The five texts of a protocol in work take three lines; the others take two.
-    readonly property bool tall: view.texts.length === 5
+    // A template has a title and its version; an address a name, a street and a place; a protocol
+    // in work its title, date, tenant, street and place.
+    readonly property int count: view.texts.length
+    readonly property real room: height - 2 * inset - lines.spacing * (count === 5 ? 2 : 0)
+    readonly property real need: first.need + (middle.visible ? middle.need : 0) + (last.visible ? last.need : 0)
+    readonly property real squeeze: Math.min(1, room / need)
+    // The lines of a text have room above and below it already.
+    readonly property int inset: 1
 
     visible: view.visible
     Accessible.role: Accessible.ListItem
@@ -30,32 +36,34 @@ Item {
     }
 
     Column {
+        id: lines
         x: Theme.padding
         width: row.width - 2 * x
         anchors.verticalCenter: parent.verticalCenter
-        spacing: row.tall ? Theme.smallGap : 0
+        spacing: row.count === 5 ? Theme.smallGap : 0
 
         RowLine {
             id: first
             main: row.view.texts[0]
-            aside: row.tall ? row.view.texts[1] : null
-        }
-
-        Optional {
-            active: row.tall
-
-            LabelItem {
-                view: row.view.texts[2]
-                width: first.width
-                height: first.height
-                shrinks: true
-            }
+            aside: row.count === 3 ? null : row.view.texts[1]
+            squeeze: row.squeeze
         }
 
         RowLine {
-            main: row.view.texts[row.tall ? 3 : 1]
-            aside: row.view.texts[row.tall ? 4 : 2] ?? null
+            id: middle
+            visible: row.count === 5
+            main: row.count === 5 ? row.view.texts[2] : null
+            strong: false
+            squeeze: row.squeeze
+        }
+
+        RowLine {
+            id: last
+            visible: row.count > 2
+            main: row.count > 2 ? row.view.texts[row.count - 2] : null
+            aside: row.count > 2 ? row.view.texts[row.count - 1] : null
             small: true
+            squeeze: row.squeeze
         }
     }
 }
