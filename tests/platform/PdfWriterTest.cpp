@@ -1,5 +1,6 @@
 #include "platform/pdf/PdfWriter.h"
 #include "platform/pdf/Cp1252.h"
+#include "platform/text/Hyphenator.h"
 #include "support/Testing.h"
 
 TEST(PdfWriter, ALetterOutsideTheCodePageBecomesItsNearestLatinOne)
@@ -19,10 +20,49 @@ TEST(PdfWriter, ALetterOutsideTheCodePageBecomesItsNearestLatinOne)
 
 TEST(PdfWriter, WrapsBetweenWordsAndBreaksOnlyAWordThatFitsNoLine)
 {
-    const PdfWriter writer;
+    const Hyphenator hyphenator;
+    const PdfWriter writer(hyphenator);
     const PdfFont font{.size = 10};
     // In Helvetica every digit and the euro sign are 0.556 of the font's size wide.
     EXPECT_DOUBLE_EQ(writer.textWidth("0€", font), 11.12);
     EXPECT_EQ(writer.wrap("11 22 333-444\r\n\n55555555 6", font, 34),
               QStringList({"11 22", "333-", "444", "", "555555", "55 6"}));
+}
+
+TEST(PdfWriter, BreaksAGermanWordOnlyAtItsSyllablesAndDrawsTheHyphen)
+{
+    const Hyphenator hyphenator;
+    const PdfWriter writer(hyphenator);
+    const PdfFont font{.size = 9, .bold = true};
+    const QString word = "Gewährleistungsanspruch";
+    const QStringList syllables = {"Ge", "währ", "leis", "tungs", "an", "spruch"};
+    QList<qsizetype> syllableEnds;
+    for (qsizetype end = 0; const QString& syllable : syllables)
+        syllableEnds << (end += syllable.size());
+
+    // A cell exactly as wide as a part and its hyphen; and one a hair too narrow for the hyphen.
+    const double part = writer.textWidth("Gewährleistungs-", font);
+    EXPECT_EQ(writer.wrap(word + " fällig", font, part),
+              QStringList({"Gewährleistungs-", "anspruch fällig"}));
+    EXPECT_EQ(writer.wrap(word, font, part - 0.5), QStringList({"Gewährleis-", "tungsanspruch"}));
+
+    for (double width = writer.textWidth("spruch", font); width < writer.textWidth(word, font);
+         width += 0.5) {
+        const QStringList lines = writer.wrap(word, font, width);
+        QString joined;
+        for (const QString& line : lines) {
+            EXPECT_LE(writer.textWidth(line, font), width) << line.toStdString();
+            EXPECT_EQ(line.endsWith('-'), &line != &lines.last()) << line.toStdString();
+            joined += line.chopped(line.endsWith('-') ? 1 : 0);
+            EXPECT_TRUE(syllableEnds.contains(joined.size()))
+                << line.toStdString() << " at " << width;
+        }
+        EXPECT_EQ(joined, word);
+    }
+
+    // A syllable wider than the line breaks where it must, and an author's hyphens are kept.
+    EXPECT_EQ(writer.wrap("Spruch", font, writer.textWidth("Spru", font)),
+              QStringList({"Spru", "ch"}));
+    EXPECT_EQ(writer.wrap(QString("Zähler%1stand").arg(QChar(0x00AD)), font, 40),
+              QStringList({"Zähler-", "stand"}));
 }

@@ -3,6 +3,7 @@
 #include "engine/pdf/PdfOrder.h"
 #include "platform/SignedModule.h"
 #include "platform/files/Files.h"
+#include "platform/text/Hyphenator.h"
 
 #include <QTemporaryDir>
 
@@ -21,6 +22,7 @@ public:
 
 private:
     const signedModule::KeyPair m_keys = signedModule::makeKeyPair();
+    const Hyphenator m_hyphenator;
 
 public:
     PdfOrder order{
@@ -34,5 +36,6 @@ public:
         .document = {"<Protokoll><General><Raum>Küche</Raum></General></Protokoll>"},
         .pictureFolder = folder.filePath("Abnahme_17"),
         .pdfFile = folder.filePath("Abnahme_17.pdf"),
+        .hyphenator = &m_hyphenator,
     };
 };

@@ -82,6 +82,7 @@ PdfOrder orderPdf(MainController& root)
         .document = root.protocol.ProtokollXML.snapshot(),
         .pictureFolder = protocol.pictureFolder(folders),
         .pdfFile = protocol.pdfFile(folders),
+        .hyphenator = &root.hyphenator(),
     };
     order.root.insert("Mieter", tenantOf(root, protocol));
     if (root.protocol.ResKitEnabled)

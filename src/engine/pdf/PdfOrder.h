@@ -4,11 +4,13 @@
 
 #include <QJsonObject>
 
+class Hyphenator;
+
 #include <functional>
 #include <optional>
 
 /// All that the making of one PDF may read and write. It shares nothing with the running
-/// application, so it can go to another thread.
+/// application but the hyphenator, which is made for many threads, so it can go to another one.
 struct PdfOrder {
     QString moduleFile;
     QByteArray ModuleKey;
@@ -26,4 +28,6 @@ struct PdfOrder {
     std::function<std::optional<pictures::Picture>(const QString& name, QSize bound)> kitPicture;
 
     QString pdfFile;
+    /// The application's, which outlives every PDF. Never null.
+    const Hyphenator* hyphenator = nullptr;
 };

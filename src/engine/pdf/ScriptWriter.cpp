@@ -93,7 +93,7 @@ auto ScriptWriter::guarded(Action action) -> decltype(action())
 
 void ScriptWriter::startOver()
 {
-    guarded([&] { m_writer.emplace(); });
+    guarded([&] { m_writer.emplace(*m_order.hyphenator); });
 }
 
 void ScriptWriter::setTitle(const QString& title)

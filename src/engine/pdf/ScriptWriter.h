@@ -49,7 +49,7 @@ private:
 
     const PdfOrder& m_order;
     const std::stop_token m_stop;
-    std::optional<PdfWriter> m_writer{std::in_place};
+    std::optional<PdfWriter> m_writer{std::in_place, *m_order.hyphenator};
     /// A module knows a picture by its index here, never by a path.
     std::vector<PdfPicture> m_pictures;
 };

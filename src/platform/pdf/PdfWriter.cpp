@@ -2,12 +2,24 @@
 
 #include "platform/Failure.h"
 #include "platform/pdf/Cp1252.h"
+#include "platform/text/Hyphenator.h"
 
 #include <QRegularExpression>
 
 #include <hpdf.h>
 
 namespace {
+
+constexpr QChar softHyphen(0x00AD);
+
+/// A line as it is printed: its soft hyphens are gone, except that one at its end is drawn.
+QString printed(const QString& line)
+{
+    QString text = line.trimmed();
+    const bool broken = text.endsWith(softHyphen);
+    text.remove(softHyphen);
+    return broken ? text + '-' : text;
+}
 
 QPointF fromBottom(QPointF point)
 {
@@ -106,8 +118,9 @@ struct PdfWriter::Document {
     }
 };
 
-PdfWriter::PdfWriter()
+PdfWriter::PdfWriter(const Hyphenator& hyphenator)
     : m_document(std::make_unique<Document>())
+    , m_hyphenator(hyphenator)
 {
     const HPDF_Doc pdf = m_document->pdf.get();
     HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
@@ -148,7 +161,7 @@ int PdfWriter::pageCount() const
 
 double PdfWriter::textWidth(const QString& text, const PdfFont& font) const
 {
-    const QByteArray bytes = toCp1252(text);
+    const QByteArray bytes = toCp1252(QString(text).remove(softHyphen));
     const HPDF_TextWidth thousandths =
         HPDF_Font_TextWidth(m_document->face(font), unsignedData(bytes), bytes.size());
     return thousandths.width * font.size / 1000;
@@ -156,17 +169,18 @@ double PdfWriter::textWidth(const QString& text, const PdfFont& font) const
 
 QStringList PdfWriter::wrap(const QString& text, const PdfFont& font, double width) const
 {
-    // A piece is a word with the blanks after it, or a word's part up to a hyphen.
-    static const QRegularExpression pieces(R"([^\s-]*-+\s*|\S+\s*)");
+    // A piece is a word with the blanks after it, or a word's part up to a hyphen or a syllable's
+    // soft hyphen.
+    static const QRegularExpression pieces(R"([^\s\-\x{AD}]*[\-\x{AD}]+\s*|\S+\s*)");
     static const QRegularExpression lineBreak(R"(\R)");
 
     QStringList lines;
-    const auto fits = [&](const QString& line) { return textWidth(line.trimmed(), font) <= width; };
-    for (const QString& paragraph : text.split(lineBreak)) {
+    const auto fits = [&](const QString& line) { return textWidth(printed(line), font) <= width; };
+    for (const QString& paragraph : m_hyphenator.hyphenated(text).split(lineBreak)) {
         QString line;
         const auto append = [&](const QString& piece) {
             if (!line.isEmpty() && !fits(line + piece))
-                lines << std::exchange(line, {}).trimmed();
+                lines << printed(std::exchange(line, {}));
             line += piece;
         };
         for (const QRegularExpressionMatch& match : pieces.globalMatch(paragraph)) {
@@ -177,7 +191,7 @@ QStringList PdfWriter::wrap(const QString& text, const PdfFont& font, double wid
             for (const char32_t sign : match.captured().toUcs4())
                 append(QString::fromUcs4(&sign, 1));
         }
-        lines << line.trimmed();
+        lines << printed(line);
     }
     return lines;
 }
@@ -188,7 +202,8 @@ void PdfWriter::drawText(QPointF start, const QString& text, const PdfFont& font
         setFill(page, font.color);
         HPDF_Page_BeginText(page);
         HPDF_Page_SetFontAndSize(page, face, font.size);
-        HPDF_Page_TextOut(page, at.x(), at.y(), toCp1252(text));
+        // Helvetica would draw a soft hyphen as a hyphen.
+        HPDF_Page_TextOut(page, at.x(), at.y(), toCp1252(QString(text).remove(softHyphen)));
         HPDF_Page_EndText(page);
     });
 }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class Hyphenator;
+
 /// How a path is painted. An invalid colour leaves out the line or the filling.
 struct PdfPaint {
     QColor stroke;
@@ -25,7 +27,8 @@ class PdfWriter
 public:
     static constexpr QSizeF pageSize{595.28, 841.89};
 
-    PdfWriter();
+    /// `hyphenator` must outlive the writer.
+    explicit PdfWriter(const Hyphenator& hyphenator);
     ~PdfWriter();
 
     void setTitle(const QString& title);
@@ -37,8 +40,9 @@ public:
     int pageCount() const;
 
     double textWidth(const QString& text, const PdfFont& font) const;
-    /// Breaks a text into lines: at its line breaks, between words, and within a word only if it
-    /// is too long for a line of its own.
+    /// Breaks a text into lines: at its line breaks, between words, after a hyphen, at a syllable
+    /// of a German word, where it gets a hyphen, and within a syllable only if that is too long for
+    /// a line of its own.
     QStringList wrap(const QString& text, const PdfFont& font, double width) const;
 
     /// `start` is the left end of the baseline.
@@ -53,4 +57,5 @@ public:
 private:
     struct Document;
     std::unique_ptr<Document> m_document;
+    const Hyphenator& m_hyphenator;
 };
