@@ -11,7 +11,7 @@ Rectangle {
     required property PageHost pages
     // Where the soft keyboard covers the window; empty while it is away.
     property rect keyboard
-    readonly property real zoom: Math.min(width / design.width, height / design.height)
+    readonly property real zoom: Theme.zoom(width, height)
     readonly property real keyboardTop: keyboard.height > 0 ? (keyboard.y - design.y) / zoom
                                                             : design.height
 

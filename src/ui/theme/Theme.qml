@@ -62,4 +62,17 @@ QtObject {
     readonly property int margin: 28
     readonly property int titleHeight: 96
     readonly property rect editorFrame: Qt.rect(54, 164, 692, 836)
+
+    // How much the design is scaled to fit a window of that size.
+    function zoom(width: real, height: real): real {
+        return Math.min(width / designWidth, height / designHeight)
+    }
+
+    // A line one pixel of the screen wide, for a window of that size: where the design is shown
+    // smaller, a line of one design pixel falls between the screen's pixels, and some of its sides
+    // vanish.
+    function hairline(width: real, height: real): real {
+        const scale = zoom(width, height)
+        return scale > 0 && scale < 1 ? 1 / scale : 1
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Quartello.Ui
 
 // The box of a text field. It keeps the focus of its `editor` and of its view in step.
@@ -21,7 +22,7 @@ Rectangle {
     color: view.readOnly ? Theme.locked : Theme.surface
     radius: Theme.smallGap
     border.color: hasFocus ? Theme.accent : Theme.outline
-    border.width: hasFocus ? 3 : 1
+    border.width: hasFocus ? 3 : Theme.hairline(Window.width, Window.height)
     onWantsFocusChanged: followView()
     onHasFocusChanged: view.focused = hasFocus
     Component.onCompleted: if (wantsFocus) followView()
