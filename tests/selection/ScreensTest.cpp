@@ -150,6 +150,7 @@ TEST_F(Selection, ARowTakesASecondLineRatherThanCutItsText)
 {
     const QString title =
         "Wohnungsübergabe bei Auszug mit Zählerablesung und Schlüsselrückgabe – Haus %1";
+    tablet.run("server notemplates");
     for (const char* house : {"Nord", "Süd"}) {
         const QString file = tablet.scratchPath(QString(house).replace("ü", "ue") + ".xml");
         files::replace(file, files::read(sourcePath("demo/templates/Uebergabe.xml")));
@@ -162,11 +163,11 @@ TEST_F(Selection, ARowTakesASecondLineRatherThanCutItsText)
     expectWhole("ZeileA1", "P2", 2, 18);
     expectWhole("ZeileA1", "P3", 1, 18);
 
-    tablet.run("tap ZeileA1\nwait step ProtokollAuswahl\nexpect ZeileP4.P1 " + title.arg("Süd"));
-    expectWhole("ZeileP3", "P1", 2, 22);
-    expectWhole("ZeileP4", "P1", 2, 22);
-    expectWhole("ZeileP4", "P2", 1, 18);
-    tablet.run("tap ZeileP4\nwait step PageReady\nexpect ProtokollName " + title.arg("Süd"));
+    tablet.run("tap ZeileA1\nwait step ProtokollAuswahl\nexpect ZeileP2.P1 " + title.arg("Süd"));
+    expectWhole("ZeileP1", "P1", 2, 22);
+    expectWhole("ZeileP2", "P1", 2, 22);
+    expectWhole("ZeileP2", "P2", 1, 18);
+    tablet.run("tap ZeileP2\nwait step PageReady\nexpect ProtokollName " + title.arg("Süd"));
 }
 
 TEST_F(Selection, WithoutAnAddressListTheTemplatesComeFirst)
