@@ -49,6 +49,17 @@ function german(digits) {
 
 const euros = value => german(value.toFixed(2)) + " €";
 
+/** A reading as the tablet stores it, "20418.7", in German form; any other text as it stands. */
+const reading = text => (/^-?\d+(\.\d+)?$/.test(text || "") ? german(text) : text);
+
+/**
+ * The figures with a unit after them in a text, such as "219.90 € netto", in German form. The
+ * tablet writes a decimal point, but a bare "3.2" may be the name of a flat.
+ */
+const germanFigures = text =>
+    (text || "").replace(/(^|[^\w.,])(\d+\.\d+)(?=\s?(€|kWh|m³|m²|%)(?![\w]))/g,
+                         (match, before, digits) => before + german(digits));
+
 const entities = new Map([
     ["amp", "&"], ["lt", "<"], ["gt", ">"], ["quot", '"'], ["apos", "'"], ["nbsp", " "],
     ["auml", "ä"], ["ouml", "ö"], ["uuml", "ü"], ["Auml", "Ä"], ["Ouml", "Ö"], ["Uuml", "Ü"],

@@ -2,7 +2,7 @@
 
 family({ 4: { key: "TXTValue" }, 11: { key: "TXTValue" }, 12: { key: "TXTValue" }, 78: { key: "TXT" } },
        (sheet, page, { key }) => {
-    const { text, font } = answer(page[key]);
+    const { text, font } = answer(germanFigures(page[key]));
     prose(sheet, page.Desc);
     sheet.paragraph(text, font);
 });
@@ -19,7 +19,7 @@ family({
 function prose(sheet, html) {
     for (const paragraph of (html || "").split(/<\/p>|<br[^>]*>\s*<br[^>]*>/i)) {
         const runs = paragraph.split(/<br[^>]*>/i).map(line =>
-            run(plain(line), /^\s*(<p>)?<b>[^<]*<\/b>\s*$/i.test(line) ? fonts.answer : fonts.text));
+            run(germanFigures(plain(line)), /^\s*(<p>)?<b>[^<]*<\/b>\s*$/i.test(line) ? fonts.answer : fonts.text));
         if (runs.some(line => line.text))
             sheet.cells([{ runs, width: body.width }]);
     }
@@ -44,7 +44,17 @@ family({
         sheet.row([run(page["Desc" + n])], [answer(yesOrNo(page[`CB${n}Value`] === "true")), run(remarkOf(page["TXT" + n]))]);
 });
 
-family({ 118: {} }, (sheet, page) => sheet.field("Vorgelegtes Dokument", page.URL));
+// The address is the server's business; the reader wants to know which document it was.
+function documentName(address) {
+    const name = (address || "").split(/[?#]/)[0].split("/").pop();
+    try {
+        return decodeURIComponent(name);
+    } catch (error) {
+        return name;
+    }
+}
+
+family({ 118: {} }, (sheet, page) => sheet.field("Vorgelegtes Dokument", documentName(page.URL)));
 
 // Pages that only serve the work on the tablet: commands, and the preview of this document.
 family({ 0: {}, 112: {} }, () => {});

@@ -28,6 +28,7 @@ family({ 19: 3, 96: 2 }, captionedPhotos);
 
 // The captions of these pages are the tablet's, not the template's.
 const meterCaptions = ["Bezeichnung", "Zählernummer", "Zählerstand", "Eichjahr", "Zweiter Zählerstand"];
+const meterReadings = [3, 5];
 const meterKinds = ["Strom", "Gas", "Kaltwasser", "Warmwasser", "Heizung"];
 
 family({
@@ -41,7 +42,7 @@ family({
     if (kind)
         sheet.field("Art", chosen(page.RBValue, meterKinds));
     for (const n of upTo(fields))
-        sheet.field(meterCaptions[n - 1], page["TXT" + n]);
+        sheet.field(meterCaptions[n - 1], meterReadings.includes(n) ? reading(page["TXT" + n]) : page["TXT" + n]);
     photos(sheet, page, [""]);
 });
 

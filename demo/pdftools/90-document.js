@@ -60,11 +60,19 @@ function pages(sheet, document) {
 
 function footers(title, ProtokollFileId) {
     const y = body.bottom + 20;
-    const reference = pdf.wrap(joined([title, ProtokollFileId], " · "), fonts.note, body.width - 80)[0];
+    // A long title takes another line rather than lose the file id, which the landlord looks for,
+    // and which is no word to break.
+    const room = body.width - 80;
+    const reference = title ? pdf.wrap(title + " ·", fonts.note, room) : [];
+    const withId = joined([reference[reference.length - 1], ProtokollFileId], " ");
+    if (reference.length && pdf.textWidth(withId, fonts.note) <= room)
+        reference[reference.length - 1] = withId;
+    else
+        reference.push(ProtokollFileId || "");
     for (const n of upTo(pdf.pageCount())) {
         pdf.selectPage(n - 1);
         rule(y);
-        pdf.text(body.left, y + leading, reference, fonts.note);
+        reference.forEach((line, index) => pdf.text(body.left, y + leading + index * 10, line, fonts.note));
         textRightAligned(body.right, y + leading, `Seite ${n} von ${pdf.pageCount()}`, fonts.note);
     }
 }

@@ -88,7 +88,14 @@ TEST_F(DemoPdf, PrintsTheAnswersOfEveryFamilyInWords)
         {"Typ=9|VornameTXT=Jörg|NachnameTXT=Meißner|PLZTXT=04177",
          "Name Jörg Meißner Anschrift 04177"},
         {"Typ=6|TXT1=Flur|TXT2=1-4471/02|TXT3=20418.7",
-         "Bezeichnung Flur Zählernummer 1-4471/02 Zählerstand 20418.7"},
+         "Bezeichnung Flur Zählernummer 1-4471/02 Zählerstand 20.418,7"},
+        {"Typ=80|TXT1=3.2|TXT2=7741-203|TXT3=412|TXT4=2021|TXT5=-0.5",
+         "Bezeichnung 3.2 Zählernummer 7741-203 Zählerstand 412 Eichjahr 2021 Zweiter Zählerstand "
+         "-0,5"},
+        {"Typ=64|TXTValue=<p>Wohnung 3.2: 219.90 € netto, 20418.7 kWh, 1.5%</p>",
+         "Wohnung 3.2: 219,90 € netto, 20.418,7 kWh, 1,5%"},
+        {"Typ=118|URL=http://127.0.0.1:8080/pictures/Haus%C3%B6rdnung.png?v=2",
+         "Vorgelegtes Dokument Hausördnung.png"},
         {"Typ=70|Foto1=file:///lost.jpg", "Ein Foto dieser Seite konnte nicht gelesen werden."},
         {"Typ=141|Desc=Schaden?|Label2=Ja|RBValue=2|RBBilder=2|Desc1TXT=Tür|Betrag1TXT=80.5",
          "Schaden? Ja Tür 80,50 €"},
@@ -137,6 +144,9 @@ TEST_F(DemoPdf, KnowsEveryPageTypeAndLeavesOutWhatWasNotShown)
 
 TEST_F(DemoPdf, LongTextsAndListsGoOnOverNumberedPagesAndLoseNothing)
 {
+    order.root["ProtokollName"] =
+        "Wohnungsübergabe bei Auszug mit Zählerablesung und "
+        "Schlüsselrückgabe – Vorderhaus Lindenstraße 1, Wohnung 3.2 links";
     QString items;
     for (int n = 1; n <= 120; ++n)
         items += QString("<ITEM><LDBT>Stuhl</LDBT><LDBD>%1</LDBD><LDBV>2</LDBV></ITEM>").arg(n);
@@ -149,7 +159,9 @@ TEST_F(DemoPdf, LongTextsAndListsGoOnOverNumberedPagesAndLoseNothing)
     EXPECT_EQ(text.count("Stuhl"), 120);
     EXPECT_GT(text.count("Möbel"), 2) << "the table's head is repeated";
     const auto sheets = text.count("Seite ");
-    EXPECT_TRUE(text.endsWith(QString("Seite %1 von %1").arg(sheets)));
+    EXPECT_TRUE(text.contains(QString("Seite %1 von %1").arg(sheets)));
+    // Under a long title, on a line of its own, but whole.
+    EXPECT_EQ(text.count("links · Abnahme_17"), sheets);
 }
 
 TEST_F(DemoPdf, MarkingsAreasAndMarkersLieWhereTheyWereMade)

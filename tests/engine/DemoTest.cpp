@@ -4,6 +4,8 @@
 #include "support/Testing.h"
 #include "support/Tools.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// The demo's own templates, from the tenant to what the landlord unpacks.
@@ -38,10 +40,10 @@ TEST_F(Demo, TheHandoverShowsThePagesThatApplyAndAddsUp)
              "Wohnzimmer: Mängel Mangel 1 Riss rechts vom Fenster",
              "Räume mit Mängeln Wohnzimmer, Küche Zählerstände",
              "Markierte Stellen 2",
-             "Strom (kWh): 20418.7 Kaltwasser (m³): 312.48 Warmwasser (m³): 96.07",
+             "Strom: 20.418,7 kWh Kaltwasser: 312,48 m³ Warmwasser: 96,07 m³",
              "Schlüssel 7 Stück",
              "Ersatzschlüssel 24,90 € Malerarbeiten 180,00 € Summe 219,90 €",
-             "261.68 € mit 19 % Umsatzsteuer",
+             "219,90 € netto 261,68 € mit 19 % Umsatzsteuer",
              "für die Wohnbau Lindenhof eG: Katrin Vogel",
          })
         EXPECT_TRUE(text.contains(words)) << words << " is not in " << text;
@@ -68,6 +70,14 @@ TEST_F(Demo, NextLeadsThroughEveryPageTypeToTheArchive)
     run("menu SAVE\ntap AlertSystem.ButJa\nwait step Adresse");
 
     const QString text = unpackArchive();
-    for (const char* word : {"{", "undefined", "NaN", "ist unbekannt"})
+    for (const char* word : {"{", "undefined", "NaN", "ist unbekannt", "localhost", "127.0.0.1"})
         EXPECT_FALSE(text.contains(word)) << word;
+
+    // A tenant signs this: every number in German form, "20.418,7" and "05.03.2027".
+    static const QRegularExpression number(R"([\d][\d.,]*\d)");
+    static const QRegularExpression german(QRegularExpression::anchoredPattern(
+        R"(\d{1,3}(\.\d{3})*(,\d+)?|\d+(,\d+)?|\d\d\.\d\d\.\d{4})"));
+    for (const QRegularExpressionMatch& match : number.globalMatch(text))
+        EXPECT_TRUE(german.match(match.captured()).hasMatch())
+            << match.captured() << " in " << text.mid(match.capturedStart() - 30, 60);
 }
