@@ -86,11 +86,16 @@ QString value(MainController& root, const QString& path)
     return value.toString();
 }
 
-QPointF touchPoint(const QQuickView& window, const View& view)
+const QQuickItem* drawing(const QQuickView& window, const View& view)
 {
-    const QQuickItem* item = findItem(window.rootObject(), [&](const QQuickItem& candidate) {
+    return findItem(window.rootObject(), [&](const QQuickItem& candidate) {
         return candidate.property("view").value<QObject*>() == &view;
     });
+}
+
+QPointF touchPoint(const QQuickView& window, const View& view)
+{
+    const QQuickItem* item = drawing(window, view);
     if (!item || item->width() <= 0 || item->height() <= 0)
         throw Failure("the view is hidden");
     const QPointF middle = item->mapToScene({item->width() / 2, item->height() / 2});

@@ -1,13 +1,10 @@
 #include "drive/Tablet.h"
-#include "drive/ViewLookup.h"
 #include "platform/files/Files.h"
+#include "support/ShownText.h"
 #include "support/Testing.h"
-#include "ui/widgets/Label.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
-#include <QQuickItem>
-#include <QQuickView>
 
 namespace {
 
@@ -30,40 +27,6 @@ struct Selection : testing::Test {
         tablet.run(QString("tap NeueAdresse\ntap VornameTXT\ntype Anna\nkey Tab\ntype %1\nkey Tab\n"
                            "type %2\nkey Tab\ntype 04177\nkey Tab\ntype Leipzig")
                        .arg(name, street));
-    }
-
-    /// The item that draws `view`; for a label, its text.
-    QQuickItem* drawing(const View& view)
-    {
-        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->property("view").value<QObject*>() == &view)
-                return item;
-            for (QQuickItem* child : item->childItems()) {
-                if (QQuickItem* found = find(child))
-                    return found;
-            }
-            return nullptr;
-        };
-        QQuickItem* item = find(tablet.app().window().rootObject());
-        if (!item)
-            throw Failure(view.objectName() + " is not drawn");
-        return item;
-    }
-
-    /// Fails unless the row's label shows all its text, at full size, on that many lines.
-    void expectWhole(const QString& row, const QString& label, int lines, int pixelSize)
-    {
-        const auto& text =
-            static_cast<const Label&>(viewLookup::view(tablet.root(), row + '.' + label));
-        const QQuickItem* item = drawing(text);
-        const QQuickItem* rowItem = drawing(viewLookup::view(tablet.root(), row));
-        EXPECT_EQ(item->property("text").toString(), text.shownText()) << row;
-        EXPECT_FALSE(item->property("truncated").toBool()) << row;
-        EXPECT_EQ(item->property("lineCount").toInt(), lines) << row;
-        EXPECT_EQ(item->property("font").value<QFont>().pixelSize(), pixelSize) << row;
-        const QRectF drawn =
-            item->mapRectToScene({0, 0, item->width(), item->property("contentHeight").toReal()});
-        EXPECT_TRUE(rowItem->mapRectToScene(rowItem->boundingRect()).contains(drawn)) << row;
     }
 
     Tablet tablet;
@@ -159,14 +122,14 @@ TEST_F(Selection, ARowTakesASecondLineRatherThanCutItsText)
     tablet.run("server addresses " + sourcePath("tests/fixtures/long-texts/addresses.csv")
                + "\nregister\nexpect ZeileA1.P2 Oberbürgermeister-Dr.-Erich-Zeigner-Allee 143, "
                  "Hinterhaus, Aufgang B");
-    expectWhole("ZeileA1", "P1", 1, 22);
-    expectWhole("ZeileA1", "P2", 2, 18);
-    expectWhole("ZeileA1", "P3", 1, 18);
+    EXPECT_TRUE(showsWhole(tablet, "ZeileA1.P1", 1, 22, "ZeileA1"));
+    EXPECT_TRUE(showsWhole(tablet, "ZeileA1.P2", 2, 18, "ZeileA1"));
+    EXPECT_TRUE(showsWhole(tablet, "ZeileA1.P3", 1, 18, "ZeileA1"));
 
     tablet.run("tap ZeileA1\nwait step ProtokollAuswahl\nexpect ZeileP2.P1 " + title.arg("Süd"));
-    expectWhole("ZeileP1", "P1", 2, 22);
-    expectWhole("ZeileP2", "P1", 2, 22);
-    expectWhole("ZeileP2", "P2", 1, 18);
+    EXPECT_TRUE(showsWhole(tablet, "ZeileP1.P1", 2, 22, "ZeileP1"));
+    EXPECT_TRUE(showsWhole(tablet, "ZeileP2.P1", 2, 22, "ZeileP2"));
+    EXPECT_TRUE(showsWhole(tablet, "ZeileP2.P2", 1, 18, "ZeileP2"));
     tablet.run("tap ZeileP2\nwait step PageReady\nexpect ProtokollName " + title.arg("Süd"));
 }
 

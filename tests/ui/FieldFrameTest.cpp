@@ -7,18 +7,6 @@
 
 namespace {
 
-/// The item that draws the view.
-const QQuickItem* drawing(const QQuickItem* item, const QObject& view)
-{
-    if (item->property("view").value<QObject*>() == &view)
-        return item;
-    for (const QQuickItem* child : item->childItems()) {
-        if (const QQuickItem* found = drawing(child, view))
-            return found;
-    }
-    return nullptr;
-}
-
 /// Whether the two columns or rows of pixels about `line` hold a dark one, across the middle of the
 /// field's side.
 bool drawsSide(const QImage& shot, QPointF from, QPointF direction)
@@ -45,7 +33,7 @@ TEST(FieldFrame, KeepsAllFourSidesInEveryWindow)
         const QImage shot = stand.app().window().grabWindow();
         for (const char* path : {"PTY.Z1.DescTXT", "PTY.Z1.BetragTXT", "PTY.Z1.Stepper.TXT"}) {
             const QQuickItem* item =
-                drawing(stand.app().window().rootObject(), viewLookup::view(stand.root(), path));
+                viewLookup::drawing(stand.app().window(), viewLookup::view(stand.root(), path));
             ASSERT_TRUE(item) << path;
             const QRectF frame = item->mapRectToScene(item->boundingRect());
             const QPointF middle = frame.center();
