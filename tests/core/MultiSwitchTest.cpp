@@ -1,6 +1,7 @@
 #include "drive/Tablet.h"
 #include "platform/files/Files.h"
 #include "platform/store/Store.h"
+#include "support/ShownText.h"
 #include "support/Testing.h"
 
 TEST(MultiSwitch, ALongListShowsTenAccountsAndTheLastHasItsOwnFolderAndStore)
@@ -23,4 +24,17 @@ TEST(MultiSwitch, ALongListShowsTenAccountsAndTheLastHasItsOwnFolderAndStore)
     // Until a selection screen has been reached, a restart asks again.
     tablet.run("menu RELOAD\nexpect MultiSwitch.visible true\nexpect TitelText V 1.0.0");
     EXPECT_EQ(tablet.root().identity.Instance, "");
+}
+
+TEST(MultiSwitch, ALongNameTakesMoreLinesAtItsFullSize)
+{
+    Tablet tablet;
+    tablet.root().LocalMemory().set(
+        "MultiSwitch",
+        "Wohnungsbaugesellschaft Mitteldeutschland Süd-West;Hausverwaltung Auenblick "
+        "GmbH & Co. KG, Niederlassung Markkleeberg-Großstädteln|Lindenhof");
+    tablet.launch();
+    EXPECT_TRUE(showsWhole(tablet, "MultiSwitch.M1_1", 2, 26, "MultiSwitch.MS1"));
+    EXPECT_TRUE(showsWhole(tablet, "MultiSwitch.M1_2", 2, 18, "MultiSwitch.MS1"));
+    EXPECT_TRUE(showsWhole(tablet, "MultiSwitch.M2_1", 1, 26, "MultiSwitch.MS2"));
 }

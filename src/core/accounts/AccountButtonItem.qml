@@ -7,6 +7,7 @@ TouchArea {
 
     readonly property AccountButton account: view as AccountButton
 
+    implicitHeight: lines.height + 2 * Theme.gap
     Accessible.name: account.firstLine.text
 
     Card {
@@ -32,8 +33,6 @@ TouchArea {
         LabelItem {
             view: button.account.firstLine
             width: lines.width
-            height: 36
-            shrinks: true
             font.pixelSize: Theme.headingSize
             font.weight: Font.DemiBold
         }
@@ -41,8 +40,6 @@ TouchArea {
         LabelItem {
             view: button.account.secondLine
             width: lines.width
-            height: 28
-            shrinks: true
             small: true
         }
     }

@@ -16,13 +16,14 @@ Item {
         text: "Konto wählen"
     }
 
-    Column {
+    // Scrolls only when long names leave too little room for all accounts.
+    ScrollArea {
         id: list
 
-        // What the title and the status line leave.
-        readonly property int room: screen.height - title.height - Theme.touchSize
-
         y: title.height
+        width: screen.width
+        // What the title and the status line leave.
+        height: screen.height - title.height - Theme.touchSize
         spacing: Theme.gap
 
         Repeater {
@@ -34,7 +35,8 @@ Item {
 
                 view: modelData
                 width: screen.width
-                height: Math.min(120, Math.floor(list.room / accounts.count) - list.spacing)
+                height: Math.max(implicitHeight,
+                                 Math.min(120, Math.floor(list.height / accounts.count) - list.spacing))
             }
         }
     }

@@ -11,6 +11,7 @@ ColumnCard {
     spacing: Theme.smallGap
 
     BodyText {
+        width: card.innerWidth
         text: card.view.title
         font.weight: Font.DemiBold
     }

@@ -1,7 +1,7 @@
 import QtQuick
 import Quartello.Ui
 
-// A row of the status page: what it is at the left, its value at the right.
+// A row of the status page: what it is at the left, its value at the right. Both wrap.
 Item {
     id: line
 
@@ -9,18 +9,23 @@ Item {
     required property Label value
 
     width: parent.width
-    height: 44
+    height: Math.max(44, captionText.implicitHeight, valueText.implicitHeight)
 
     BodyText {
+        id: captionText
+        width: line.width - valueText.width - Theme.gap
         height: line.height
         text: line.caption
         color: Theme.softInk
     }
 
     LabelItem {
+        id: valueText
         view: line.value
-        anchors.right: parent.right
+        x: line.width - width
+        width: Math.min(implicitWidth, Math.round(line.width / 2))
         height: line.height
+        horizontalAlignment: Text.AlignRight
         font.weight: Font.DemiBold
     }
 }

@@ -50,7 +50,6 @@ Item {
             width: dialog.innerWidth
             height: Math.max(implicitHeight, Theme.touchSize)
             leftPadding: badge.visible ? badge.width + Theme.padding : 0
-            maximumLineCount: 4
             text: dialog.title
             font.pixelSize: Theme.headingSize
             font.weight: Font.DemiBold

@@ -6,7 +6,7 @@ DialogCard {
 
     required property PlainDialog view
 
-    title: view.title.text
+    title: view.title.shownText
     icon: view.icon
     alarming: view.alarming
     footer: ButtonRow {

@@ -1,7 +1,5 @@
 #include "ui/picklist/PickList.h"
 
-#include "ui/widgets/Label.h"
-
 namespace {
 
 const QString afterBlank = "SsS";
@@ -17,7 +15,8 @@ PickList::PickList(DialogLayer* layer, const QString& AuswahlDaten)
     const QStringList Daten = AuswahlDaten.isEmpty() ? QStringList() : AuswahlDaten.split('~');
     for (const QString& option : Daten) {
         m_options.append(new Button(D, QString::number(m_options.size()), option));
-        (new Label(m_options.last(), "ButLabel"))->setText(option);
+        m_optionTexts.append(new Label(m_options.last(), "ButLabel"));
+        m_optionTexts.last()->setText(option);
         connect(m_options.last(), &Button::clicked, this, [this, option] {
             const QString prefixes[] = {{}, afterBlank, afterComma};
             answerAndClose(prefixes[AWRBGroupValue() - 1] + option);

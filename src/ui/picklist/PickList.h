@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/Dialog.h"
+#include "ui/widgets/Label.h"
 #include "ui/widgets/RadioGroup.h"
 
 /// The dialog "AuswahlBut": ready-made texts for a field. It answers with the option itself
@@ -11,6 +12,8 @@ class PickList : public Dialog
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QVariantList options MEMBER m_options CONSTANT)
+    /// An option's text as it is shown, hyphenated.
+    Q_PROPERTY(QVariantList optionTexts MEMBER m_optionTexts CONSTANT)
     Q_PROPERTY(QVariantList modes MEMBER m_modes CONSTANT)
     Q_PROPERTY(QVariantList modeAreas MEMBER m_modeAreas CONSTANT)
     Q_PROPERTY(Button* AWBut1 MEMBER AWBut1 CONSTANT)
@@ -41,4 +44,5 @@ private:
     const ViewList<Button> m_modeAreas = addNumbered<Button>("AWRBBut%1", 3);
     RadioGroup* const m_mode = new RadioGroup(this, m_modes, m_modeAreas);
     ViewList<Button> m_options;
+    ViewList<Label> m_optionTexts;
 };

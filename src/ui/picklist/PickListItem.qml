@@ -39,6 +39,7 @@ DialogCard {
             id: option
 
             required property Button modelData
+            required property int index
 
             view: modelData
             width: dialog.innerWidth
@@ -50,13 +51,13 @@ DialogCard {
                 color: option.view.down ? Theme.tintPressed : Theme.stripe
             }
 
-            BodyText {
+            LabelItem {
                 id: optionText
+                view: dialog.view.optionTexts[option.index]
                 width: option.width
                 anchors.verticalCenter: parent.verticalCenter
                 padding: Theme.gap
                 leftPadding: Theme.padding
-                text: option.view.text
             }
         }
     }
