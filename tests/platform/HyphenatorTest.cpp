@@ -1,4 +1,5 @@
 #include "platform/text/Hyphenator.h"
+#include "platform/text/Syllables.h"
 #include "support/Testing.h"
 
 #include <QDir>
@@ -54,6 +55,15 @@ TEST(Hyphenator, BreaksGermanWordsAtTheirSyllables)
         {"Wasser-Zählerstand", "Was-ser-Zäh-ler-stand"},
         // A letter that the patterns cannot know leaves its word whole.
         {"Yılmazstraße Zählerstand", "Yılmazstraße Zäh-ler-stand"},
+        // Where the patterns would leave a piece without a vowel, it joins a neighbour.
+        {"Bürgeramt Kautionsrückzahlung Ersatzschlüssel Dachgeschosswohnung Außenanlage",
+         "Bür-ger-amt Kau-ti-ons-rück-zah-lung Er-satz-schlüs-sel Dach-ge-schoss-woh-nung "
+         "Au-ßen-an-la-ge"},
+        // Addresses stay whole.
+        {"Hausverwaltung: verwaltung@wohnbau-lindenhof.de, "
+         "https://www.wohnbau-lindenhof.de/kontakt",
+         "Haus-ver-wal-tung: verwaltung@wohnbau-lindenhof.de, "
+         "https://www.wohnbau-lindenhof.de/kontakt"},
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(visible(hyphenator.hyphenated(text)), shown) << text;
@@ -107,11 +117,14 @@ TEST(Hyphenator, AgreesWithTheWholeDictionary)
         hnj_hyphen_hyphenate3(whole, spelt.data(), int(spelt.size()), hyphens.data(), nullptr,
                               &replacements, &positions, &cuts, 2, 2, 2, 2);
         ASSERT_FALSE(replacements) << word;
-        QString expected;
-        for (qsizetype at = 0; at < word.size(); ++at)
-            expected +=
-                word[at]
-                + QString(at + 1 < word.size() && (hyphens[std::size_t(at)] & 1) ? "-" : "");
+        QList<qsizetype> breaks;
+        for (qsizetype at = 0; at + 1 < word.size(); ++at) {
+            if (hyphens[std::size_t(at)] & 1)
+                breaks.append(at + 1);
+        }
+        QString expected = word;
+        for (qsizetype start : syllables::withVowels(word, breaks) | std::views::reverse)
+            expected.insert(start, '-');
         hyphenatedWords += expected != word;
         EXPECT_EQ(visible(hyphenator.hyphenated(word)), expected);
     }

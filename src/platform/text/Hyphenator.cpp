@@ -1,5 +1,7 @@
 #include "platform/text/Hyphenator.h"
 
+#include "platform/text/Syllables.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -19,6 +21,18 @@ constexpr qsizetype shortestWord = 5;
 /// of a compound, as German typesetting has it.
 constexpr int leastLetters = 2;
 
+/// Where the address that starts at `at` ends, if one does: a hyphen would falsify it.
+std::optional<qsizetype> addressEnd(const QString& text, qsizetype at, bool markup)
+{
+    qsizetype end = at;
+    while (end < text.size() && !text[end].isSpace() && !(markup && text[end] == '<'))
+        ++end;
+    const QStringView token = QStringView(text).sliced(at, end - at);
+    if (token.contains('@') || token.contains(u"://") || token.startsWith(u"www."))
+        return end;
+    return std::nullopt;
+}
+
 /// Calls `found(start, length)` for each word of `text` that may be hyphenated.
 template <class Found>
 void forEachWord(const QString& text, Hyphenator::Format format, Found found)
@@ -27,6 +41,15 @@ void forEachWord(const QString& text, Hyphenator::Format format, Found found)
     qsizetype start = -1;
     for (qsizetype at = 0; at <= text.size(); ++at) {
         const QChar c = at < text.size() ? text[at] : QChar(' ');
+        const bool startsToken =
+            at == 0 || text[at - 1].isSpace() || (markup && text[at - 1] == '>');
+        if (const auto end =
+                startsToken && !c.isSpace() ? addressEnd(text, at, markup) : std::nullopt) {
+            // On at the blank or tag after it.
+            at = *end - 1;
+            start = -1;
+            continue;
+        }
         if (c.isLetter()) {
             if (start < 0)
                 start = at;
@@ -205,14 +228,15 @@ QString withSoftHyphens(HyphenDict* dictionary, const QString& word, const std::
     const int failed = hnj_hyphen_hyphenate3(
         dictionary, spelt.data(), int(spelt.size()), hyphens.data(), nullptr, &replacements,
         &positions, &cuts, leastLetters, leastLetters, leastLetters, leastLetters);
-    QString result;
+    QList<qsizetype> breaks;
     // A break that changes the spelling around it cannot be shown by a soft hyphen: it is left out.
-    for (qsizetype at = 0; at < word.size(); ++at) {
-        result += word[at];
-        const bool changes = replacements && replacements[at];
-        if (!failed && at + 1 < word.size() && (hyphens[std::size_t(at)] & 1) && !changes)
-            result += softHyphen;
+    for (qsizetype at = 0; !failed && at + 1 < word.size(); ++at) {
+        if ((hyphens[std::size_t(at)] & 1) && !(replacements && replacements[at]))
+            breaks.append(at + 1);
     }
+    QString result = word;
+    for (qsizetype start : syllables::withVowels(word, breaks) | std::views::reverse)
+        result.insert(start, softHyphen);
     if (replacements) {
         for (std::size_t at = 0; at < spelt.size(); ++at)
             std::free(replacements[at]);
