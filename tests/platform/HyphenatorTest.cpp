@@ -123,8 +123,9 @@ TEST(Hyphenator, AgreesWithTheWholeDictionary)
                 breaks.append(at + 1);
         }
         QString expected = word;
-        for (qsizetype start : syllables::withVowels(word, breaks) | std::views::reverse)
-            expected.insert(start, '-');
+        const QList<qsizetype> kept = syllables::withVowels(word, breaks);
+        for (auto start = kept.crbegin(); start != kept.crend(); ++start)
+            expected.insert(*start, '-');
         hyphenatedWords += expected != word;
         EXPECT_EQ(visible(hyphenator.hyphenated(word)), expected);
     }

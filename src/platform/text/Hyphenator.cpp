@@ -235,8 +235,9 @@ QString withSoftHyphens(HyphenDict* dictionary, const QString& word, const std::
             breaks.append(at + 1);
     }
     QString result = word;
-    for (qsizetype start : syllables::withVowels(word, breaks) | std::views::reverse)
-        result.insert(start, softHyphen);
+    const QList<qsizetype> kept = syllables::withVowels(word, breaks);
+    for (auto start = kept.crbegin(); start != kept.crend(); ++start)
+        result.insert(*start, softHyphen);
     if (replacements) {
         for (std::size_t at = 0; at < spelt.size(); ++at)
             std::free(replacements[at]);
