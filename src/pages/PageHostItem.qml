@@ -10,8 +10,13 @@ Item {
 
     visible: view.visible
 
+    // It may get smaller to stay within its two lines, since the page below it begins at a fixed
+    // place, but it is never cut.
     ScreenTitle {
-        text: host.view.TitelText.text
+        text: host.view.TitelText.shownText
+        shrinks: false
+        font.pixelSize: host.view.TitelText.fittingSize(text, width, Theme.fontFamily, Font.DemiBold,
+                                                        Theme.titleSize, Theme.textSize, 2)
     }
 
     ViewLoader {

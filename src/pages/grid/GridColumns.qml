@@ -2,20 +2,22 @@ import QtQuick
 import Quartello.Pages
 import Quartello.Ui
 
-// Where the columns of a grid stand, for its captions and its rows alike. The question gets what
-// the others leave.
+// Where the columns of a grid stand, for its captions and its rows alike. Without a remark the
+// question gets what the cells leave. A remark needs room for what is typed, so where a row has one,
+// the question stands above and the remark beside the cells.
 QtObject {
     required property GridPage page
     required property real width
 
-    readonly property int cellWidth: page.remarkColumn ? Math.max(68, Math.min(96, 228 / page.cells))
-                                                       : Math.min(120, 460 / page.cells)
-    readonly property int remarkWidth: page.cells > 3 ? 216 : 248
-    readonly property int remarkTextSize: page.cells > 3 ? Theme.smallSize : Theme.textSize
-    readonly property int remarkX: width - Theme.gap - Theme.smallGap / 2 - remarkWidth
-    readonly property int cellsEnd: page.remarkColumn ? remarkX - Theme.gap : width - Theme.gap
-    readonly property int cellsX: cellsEnd - page.cells * cellWidth
-    readonly property int questionWidth: cellsX - Theme.padding
+    readonly property bool questionAbove: page.remarkColumn
+    readonly property int cellWidth: questionAbove ? Math.min(96, 336 / page.cells)
+                                                   : Math.min(120, 460 / page.cells)
+    readonly property int cellsX: questionAbove ? Theme.padding - Theme.smallGap
+                                                : width - Theme.gap - page.cells * cellWidth
+    readonly property int cellsEnd: cellsX + page.cells * cellWidth
+    readonly property int remarkX: cellsEnd + Theme.gap
+    readonly property int remarkWidth: width - Theme.padding - remarkX
+    readonly property int questionWidth: (questionAbove ? width - Theme.padding : cellsX) - Theme.padding
 
     function cellX(column: int): int {
         return cellsX + column * cellWidth

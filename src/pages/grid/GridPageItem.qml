@@ -13,7 +13,7 @@ PageColumn {
         width: page.width
     }
 
-    Row {
+    header: Row {
         x: page.columns.cellsX
         topPadding: Theme.smallGap / 2
 
@@ -34,6 +34,8 @@ PageColumn {
                 rightPadding: Theme.smallGap / 2
                 horizontalAlignment: overCell ? Text.AlignHCenter : Text.AlignLeft
                 small: true
+                caption: overCell
+                lines: overCell ? 3 : 2
             }
         }
     }

@@ -4,21 +4,26 @@ import QtQuick
 import Quartello.Pages
 import Quartello.Ui
 
-// The cells take the card's whole height, which makes narrow columns easy to hit.
+// The cells take the height of their line, which makes narrow columns easy to hit.
 Card {
     id: row
 
     required property GridRow view
     required property GridColumns columns
     required property int leastHeight
+    readonly property bool questionAbove: columns.questionAbove
+    readonly property real cellsY: questionAbove ? texts.y + texts.height + Theme.smallGap : 0
+    readonly property real cellsHeight: questionAbove ? Math.max(Theme.touchSize, remark.height)
+                                                      : height
 
     visible: view.visible
-    height: Math.max(leastHeight, Math.max(texts.height, remark.height) + 2 * Theme.gap)
+    height: questionAbove ? cellsY + cellsHeight + Theme.gap
+                          : Math.max(leastHeight, texts.height + 2 * Theme.gap)
 
     Column {
         id: texts
         x: Theme.padding
-        y: (row.height - height) / 2
+        y: row.questionAbove ? Theme.gap : (row.height - height) / 2
         spacing: 2
 
         WholeWordLabel {
@@ -48,8 +53,9 @@ Card {
 
             view: modelData
             x: row.columns.cellX(index)
+            y: row.cellsY
             width: row.columns.cellWidth
-            height: row.height
+            height: row.cellsHeight
             caption: question.text + ": " + row.columns.caption(index)
         }
     }
@@ -64,8 +70,9 @@ Card {
 
             view: modelData
             x: row.columns.cellX(column)
+            y: row.cellsY
             width: row.columns.cellWidth
-            height: row.height
+            height: row.cellsHeight
             caption: question.text + ": " + row.columns.caption(column)
         }
     }
@@ -73,7 +80,7 @@ Card {
     Column {
         id: remark
         x: row.columns.remarkX
-        y: (row.height - height) / 2
+        y: row.cellsY
         spacing: Theme.smallGap / 2
 
         Optional {
@@ -94,7 +101,6 @@ Card {
                 field: row.view.TXT
                 pickList: row.view.AUSWAHL
                 caption: question.text + ": Bemerkung"
-                textSize: row.columns.remarkTextSize
             }
         }
     }

@@ -39,7 +39,7 @@ Card {
             TextAreaItem {
                 view: card.view.TXT
                 width: texts.width - pickList.room
-                height: card.view.Desc ? Math.max(card.photoHeight - remark.y, 120) : 84
+                leastHeight: card.view.Desc ? Math.max(card.photoHeight - remark.y, 120) : 84
                 caption: description.text || "Bemerkung"
             }
 

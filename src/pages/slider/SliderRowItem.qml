@@ -11,16 +11,14 @@ Card {
 
     visible: view.visible
     width: parent ? parent.width : 0
-    height: scale.height + 2 * Theme.gap
+    height: Math.max(scale.height, description.height) + 2 * Theme.gap
 
     WholeWordLabel {
         id: description
         view: row.view.Desc
         x: Theme.padding
-        y: Theme.gap
+        y: (row.height - height) / 2
         width: 212
-        height: scale.height
-        shrinks: true
         weight: Font.DemiBold
     }
 
@@ -28,7 +26,7 @@ Card {
     Item {
         id: scale
         x: -Theme.margin
-        y: Theme.gap
+        y: (row.height - height) / 2
         height: knob.y + knob.height
 
         Rectangle {
@@ -42,7 +40,7 @@ Card {
         Replicator {
             model: row.view.labels
 
-            LabelItem {
+            WholeWordLabel {
                 id: label
 
                 required property Label modelData
@@ -54,7 +52,8 @@ Card {
                 width: 96
                 height: 44
                 small: true
-                shrinks: true
+                caption: true
+                lines: 2
                 horizontalAlignment: Text.AlignHCenter
 
                 Rectangle {

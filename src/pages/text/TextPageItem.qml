@@ -42,7 +42,8 @@ PageColumn {
                 TextAreaItem {
                     view: page.view.TXT
                     width: card.innerWidth - pickList.room
-                    height: Math.min(480, page.room - 2 * Theme.padding)
+                    leastHeight: mostHeight
+                    mostHeight: Math.min(480, page.room - 2 * Theme.padding)
                     caption: "Text"
                 }
 

@@ -44,6 +44,9 @@ QtObject {
     readonly property int smallSize: 18
     readonly property int captionSize: 16
     readonly property int leastSize: 13
+    // Questions and remarks take another line rather than get smaller than smallSize; only the
+    // captions of narrow columns may, down to this.
+    readonly property int leastCaptionSize: 14
     readonly property int iconSize: 30
 
     readonly property int touchSize: 56

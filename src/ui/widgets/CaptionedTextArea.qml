@@ -16,7 +16,6 @@ Column {
 
     TextAreaItem {
         width: column.width
-        height: 160
         view: column.field
         caption: column.caption
     }

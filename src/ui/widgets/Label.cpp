@@ -4,6 +4,7 @@
 #include "ui/widgets/SimpleMarkup.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 
 Label::Label(View* parent, const QString& name, Format format)
     : View(parent, name)
@@ -30,16 +31,63 @@ QString Label::shownText() const
     return *m_shownText;
 }
 
-int Label::wholeWordSize(const QString& text, qreal room, const QString& family, int weight,
-                         int fullSize)
+namespace {
+
+int wholeSyllableSize(const QString& text, qreal room, const QFont& font)
+{
+    const int fullSize = font.pixelSize();
+    qreal widest = room;
+    const auto measure = [&](const QString& piece) {
+        // Measuring takes time, and no letter is wider than the font is high.
+        if (room > 0 && qreal(piece.size() * fullSize) > widest)
+            widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(piece));
+    };
+    // A line breaks between words, after a hyphen and at a soft hyphen, where a hyphen is drawn:
+    // so each syllable with its hyphen has to fit, not each word.
+    QString piece;
+    bool inTag = false;
+    for (const QChar letter : text) {
+        if (inTag || letter == '<') {
+            inTag = letter != '>';
+        } else if (letter.isSpace()) {
+            measure(std::exchange(piece, {}));
+        } else if (letter == QChar::SoftHyphen || letter == '-') {
+            measure(std::exchange(piece, {}) + '-');
+        } else {
+            piece += letter;
+        }
+    }
+    measure(piece);
+    return widest > room ? int(fullSize * room / widest) : fullSize;
+}
+
+int lineCount(const QString& text, qreal room, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+int Label::fittingSize(const QString& text, qreal room, const QString& family, int weight,
+                       int fullSize, int leastSize, int lines)
 {
     QFont font(family, -1, weight);
     font.setPixelSize(fullSize);
-    qreal widest = room;
-    for (const QString& word : text.simplified().split(' ')) {
-        // Measuring takes time, and no letter is wider than the font is high.
-        if (room > 0 && qreal(word.size() * fullSize) > widest)
-            widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(word));
-    }
-    return widest > room ? int(fullSize * room / widest) : fullSize;
+    font.setPixelSize(std::max(leastSize, wholeSyllableSize(text, room, font)));
+    // Only the captions that are bounded in lines are laid out, and each at few sizes.
+    while (lines > 0 && room > 0 && font.pixelSize() > leastSize
+           && lineCount(text, room, font) > lines)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font.pixelSize();
 }

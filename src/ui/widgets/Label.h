@@ -23,9 +23,11 @@ public:
     bool isHtml() const { return m_format == Format::Html; }
     QString shownText() const;
 
-    /// The largest font size up to `fullSize` at which no word of `text` is wider than `room`.
-    Q_INVOKABLE static int wholeWordSize(const QString& text, qreal room, const QString& family,
-                                         int weight, int fullSize);
+    /// The largest font size from `leastSize` up to `fullSize` at which no syllable of `text`, as
+    /// it is hyphenated for showing, is wider than `room`, and which takes at most `lines` lines if
+    /// that is above 0. Markup tags are skipped.
+    Q_INVOKABLE static int fittingSize(const QString& text, qreal room, const QString& family,
+                                       int weight, int fullSize, int leastSize, int lines);
 
 signals:
     void textChanged();

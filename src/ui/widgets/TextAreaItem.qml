@@ -1,11 +1,40 @@
 import QtQuick
 import Quartello.Ui
 
-// A text field for paragraphs: Enter starts a new line, and the text scrolls inside the box.
+// A text field for paragraphs: Enter starts a new line. It grows with its text from `leastHeight`
+// to `mostHeight`, and beyond that the text scrolls inside the box. It is a whole number of lines
+// high, so that no line is cut at rest.
 FieldFrame {
     id: field
 
+    readonly property real lineHeight: metrics.height
+    readonly property real frame: 2 * flick.anchors.margins + 2 * input.padding
+    property real leastHeight: frame + 4 * lineHeight
+    property real mostHeight: frame + 8 * lineHeight
+
+    function lines(height: real): int {
+        return Math.max(1, Math.floor((height - frame) / lineHeight + 0.01))
+    }
+
     editor: input
+    implicitHeight: frame + lineHeight * Math.min(lines(mostHeight),
+                                                  Math.max(lines(leastHeight), measure.lineCount))
+
+    FontMetrics {
+        id: metrics
+        font: input.font
+    }
+
+    // Counts the lines apart from the editor, whose lines follow its height.
+    Text {
+        id: measure
+        visible: false
+        width: input.width - input.leftPadding - input.rightPadding
+        text: input.text
+        font: input.font
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+    }
 
     Flickable {
         id: flick
