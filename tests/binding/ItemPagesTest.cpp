@@ -15,7 +15,8 @@ QStringList shownTexts(const QQuickItem* item)
 {
     QStringList texts;
     if (item->isVisible()) {
-        texts += item->property("text").toString();
+        // Soft hyphens show only where a line breaks.
+        texts += item->property("text").toString().remove(QChar::SoftHyphen);
         for (const QQuickItem* child : item->childItems())
             texts += shownTexts(child);
     }
@@ -149,7 +150,7 @@ TEST_F(ItemPages, TheListBuildsOnlyTheRowsInSight)
     EXPECT_FALSE(texts().contains("Gerät 12"));
 
     run("drag 400,1050 400,700 400,300\nwait 5000");
-    const int top = int(value("PTY.SlidePane.position").toDouble()) / 165 + 1;
+    const int top = int(value("PTY.SlidePane.position").toDouble()) / 211 + 1;
     EXPECT_GT(top, 12);
     EXPECT_TRUE(texts().contains(QString("Farbe: Ton %1").arg(top)));
     EXPECT_LT(texts().filter("Gerät ").size(), 20);

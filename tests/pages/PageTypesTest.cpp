@@ -31,23 +31,31 @@ QStringList unreachableButtons(PageStand& stand)
 
 } // namespace
 
-// With QUARTELLO_SHOTS naming a folder, this also leaves a picture of every page type there.
+// With QUARTELLO_SHOTS naming a folder, this also leaves there a picture of every page type, at the
+// size of the design and at that of a landscape tablet.
 TEST(PageTypes, EveryPageOfTheDemoIsDrawnWithoutAComplaint)
 {
     const QString shots = qEnvironmentVariable("QUARTELLO_SHOTS");
+    const QStringList sizes = shots.isEmpty() ? QStringList{"800 1232"}
+                                              : QStringList{"800 1232", "1280 800"};
     for (const QString file : {"Seitentypen", "Langtexte"}) {
         PageStand stand;
         const ProtocolDocument& document = stand.openPageTypes(file + ".xml");
-        for (int typ = 1; typ <= 144; ++typ) {
-            SCOPED_TRACE(testing::Message() << file.toStdString() << ", type " << typ);
-            stand.show(document.GetPage(QString("typ%1").arg(typ)));
-            ASSERT_EQ(stand.root().protocol.PageTyp, typ);
-            if (file == "Seitentypen") {
-                EXPECT_EQ(unreachableButtons(stand), QStringList());
+        for (const QString& size : sizes) {
+            stand.run("resize " + size);
+            for (int typ = 1; typ <= 144; ++typ) {
+                SCOPED_TRACE(testing::Message() << file.toStdString() << ", type " << typ);
+                stand.show(document.GetPage(QString("typ%1").arg(typ)));
+                ASSERT_EQ(stand.root().protocol.PageTyp, typ);
+                if (file == "Seitentypen") {
+                    EXPECT_EQ(unreachableButtons(stand), QStringList());
+                }
+                if (!shots.isEmpty()) {
+                    stand.run(QString("shot %1/%2-%3-%4.png")
+                                  .arg(shots, file, QString(size).replace(' ', 'x'))
+                                  .arg(typ, 3, 10, QChar('0')));
+                }
             }
-            if (!shots.isEmpty())
-                stand.run(
-                    QString("shot %1/%2-%3.png").arg(shots, file).arg(typ, 3, 10, QChar('0')));
         }
     }
 }

@@ -1,17 +1,21 @@
 import QtQuick
 import Quartello.Ui
 
-// One line of a list's row. A screenful is made at once, so it is lighter than a BodyText: it does
-// without wrapping and kerning, and leaves screen readers to its row.
+// A text of a list's row. A screenful is made at once, so it is lighter than a BodyText: it does
+// without kerning, and leaves screen readers to its row. With more than one line it wraps rather
+// than get smaller or cut.
 Text {
+    property int lines: 1
+
     color: Theme.softInk
     font.family: Theme.fontFamily
     font.pixelSize: Theme.smallSize
     font.preferShaping: false
     textFormat: Text.PlainText
     minimumPixelSize: Theme.leastSize
-    elide: Text.ElideRight
-    maximumLineCount: 1
+    elide: lines > 1 ? Text.ElideNone : Text.ElideRight
+    wrapMode: lines > 1 ? Text.Wrap : Text.NoWrap
+    maximumLineCount: lines
     // Only when needed: a text that may shrink is laid out twice.
     onTruncatedChanged: fontSizeMode = Text.HorizontalFit
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Quartello.Ui
 
-// The three columns of an item list: two texts, two more, and the count.
+// The three columns of an item list: two texts, two more, and the count. The first two may take
+// `lines` lines each.
 Item {
     id: line
 
@@ -11,9 +12,10 @@ Item {
     property alias group: group.text
     property alias count: count.text
     property int size: Theme.textSize
+    property int lines: 1
     readonly property alias secondColumn: number.x
 
-    height: 70
+    height: Math.max(70, description.y + description.height + 8)
     Accessible.role: Accessible.StaticText
     Accessible.name: `${title.text}, ${description.text}, ${number.text}, ${group.text}, ${count.text}`
 
@@ -22,6 +24,7 @@ Item {
         x: 20
         y: 8
         width: 390
+        lines: line.lines
         color: Theme.ink
         font.pixelSize: line.size
         font.weight: Font.DemiBold
@@ -30,8 +33,9 @@ Item {
     CellText {
         id: description
         x: 20
-        y: 38
+        y: Math.max(38, title.y + title.height + 2)
         width: 390
+        lines: line.lines
     }
 
     CellText {
@@ -53,7 +57,7 @@ Item {
     CellText {
         id: count
         x: 634
-        y: 22
+        y: (line.height - height) / 2
         width: 90
         horizontalAlignment: Text.AlignRight
         color: Theme.accent

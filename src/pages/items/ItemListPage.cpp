@@ -2,14 +2,15 @@
 
 #include "core/MainController.h"
 #include "engine/ProtocolState.h"
+#include "platform/text/Hyphenator.h"
 
 std::span<const ItemListPage::Type> ItemListPage::types()
 {
     // clang-format off
     static constexpr Type table[] = {
         // typ  extended  rowHeight
-        {  115, false,     70 },
-        {  116, true,     165 },
+        {  115, false,    116 },
+        {  116, true,     211 },
     };
     // clang-format on
     return table;
@@ -27,9 +28,13 @@ QVariantMap ItemListPage::row(int position) const
 {
     // A row that is put aside for reuse asks for -1.
     const Item item = DB.items().value(position);
-    return {{"LT", item.LDBT}, {"LB", item.LDBB},
-            {"LI", item.LDBI}, {"LD", item.LDBD},
-            {"LV", item.LDBV}, {"LA", QStringList(item.LDBEA.begin(), item.LDBEA.end())}};
+    const Hyphenator& hyphenator = MyRoot().hyphenator();
+    return {{"LT", hyphenator.hyphenated(item.LDBT)},
+            {"LB", hyphenator.hyphenated(item.LDBB)},
+            {"LI", item.LDBI},
+            {"LD", item.LDBD},
+            {"LV", item.LDBV},
+            {"LA", QStringList(item.LDBEA.begin(), item.LDBEA.end())}};
 }
 
 QString ItemListPage::caption(const QString& key) const

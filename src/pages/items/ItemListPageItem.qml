@@ -39,6 +39,8 @@ Item {
             ItemLine {
                 id: line
                 width: page.width
+                height: 116
+                lines: 2
                 title: row.texts.LT
                 description: row.texts.LB
                 number: row.texts.LD

@@ -1,0 +1,172 @@
+#include "pages/grid/GridPage.h"
+#include "support/PageStand.h"
+#include "support/Testing.h"
+
+#include <QFlags>
+#include <QQuickItem>
+#include <QTextLayout>
+
+// Every page type with a landlord's long texts, as the window shows it: what each text looks like
+// is measured on the items that draw it.
+namespace {
+
+QList<const QQuickItem*> shownTexts(const QQuickItem* item)
+{
+    QList<const QQuickItem*> texts;
+    if (!item->isVisible() || item->opacity() == 0)
+        return texts;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        texts += item;
+    for (const QQuickItem* child : item->childItems())
+        texts += shownTexts(child);
+    return texts;
+}
+
+const QQuickItem* pageItem(const QQuickItem* item)
+{
+    if (QString(item->metaObject()->className()).startsWith("PageHostItem"))
+        return item;
+    for (const QQuickItem* child : item->childItems()) {
+        if (const QQuickItem* found = pageItem(child))
+            return found;
+    }
+    return nullptr;
+}
+
+qreal real(const QQuickItem* item, const char* name)
+{
+    return item->property(name).toReal();
+}
+
+/// Where the letters stand in the window, wherever the text's box may be.
+QRectF letters(const QQuickItem* text)
+{
+    const QSizeF size(real(text, "contentWidth"), real(text, "contentHeight"));
+    const qreal roomX = text->width() - real(text, "leftPadding") - real(text, "rightPadding");
+    const qreal roomY = text->height() - real(text, "topPadding") - real(text, "bottomPadding");
+    const auto across = Qt::Alignment(text->property("effectiveHorizontalAlignment").toInt());
+    const auto down = Qt::Alignment(text->property("verticalAlignment").toInt());
+    const qreal x = real(text, "leftPadding")
+                    + (across & Qt::AlignRight     ? roomX - size.width()
+                       : across & Qt::AlignHCenter ? (roomX - size.width()) / 2
+                                                   : 0);
+    const qreal y = real(text, "topPadding")
+                    + (down & Qt::AlignBottom    ? roomY - size.height()
+                       : down & Qt::AlignVCenter ? (roomY - size.height()) / 2
+                                                 : 0);
+    return text->mapRectToScene(QRectF(QPointF(x, y), size));
+}
+
+/// What of the item the clipping around it leaves in sight.
+QRectF inSight(const QQuickItem* item, QRectF rect)
+{
+    for (const QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip())
+            rect &= outer->mapRectToScene(QRectF(0, 0, outer->width(), outer->height()));
+    }
+    return rect & QRectF(0, 0, item->window()->width(), item->window()->height());
+}
+
+/// The places where a plain text's lines break, as Qt Quick lays them out.
+QList<int> lineBreaks(const QQuickItem* text)
+{
+    QTextLayout layout(text->property("text").toString(), text->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const qreal room = text->width() - real(text, "leftPadding") - real(text, "rightPadding");
+    QList<int> breaks;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room);
+        if (line.textStart() > 0)
+            breaks += line.textStart();
+    }
+    layout.endLayout();
+    return breaks;
+}
+
+QString describe(const QQuickItem* text)
+{
+    return "\"" + text->property("text").toString().remove(QChar::SoftHyphen).left(40) + "\"";
+}
+
+/// The faults of the texts that are shown, each a line.
+QStringList faults(const QQuickItem* page)
+{
+    QStringList found;
+    const QList<const QQuickItem*> texts = shownTexts(page);
+    QList<QRectF> seen;
+    for (const QQuickItem* text : texts) {
+        const QVariant caption = text->property("caption");
+        const int least = caption.isValid() && !caption.toBool() ? 18 : 14;
+        const int size = text->property("font").value<QFont>().pixelSize();
+        if (size < least)
+            found += describe(text) + QString(" is %1 px").arg(size);
+        if (text->property("truncated").toBool())
+            found += describe(text) + " is cut";
+        const QString shown = text->property("text").toString();
+        if (text->property("textFormat").toInt() == 0 /* Text.PlainText */) {
+            for (const int at : lineBreaks(text)) {
+                const QChar before = shown[at - 1];
+                if (!before.isSpace() && before != QChar::SoftHyphen && before != '-')
+                    found += describe(text) + " breaks inside a syllable at " + shown.mid(at, 8);
+            }
+        }
+        seen += inSight(text, letters(text));
+    }
+    for (qsizetype one = 0; one < texts.size(); ++one) {
+        for (qsizetype other = one + 1; other < texts.size(); ++other) {
+            const QRectF both = seen[one] & seen[other];
+            if (both.width() > 1 && both.height() > 1)
+                found += describe(texts[one]) + " overlaps " + describe(texts[other]);
+        }
+    }
+    return found;
+}
+
+QList<QQuickItem*> scrollAreas(QQuickItem* item)
+{
+    QList<QQuickItem*> areas;
+    if (item->inherits("QQuickFlickable") && item->property("interactive").toBool())
+        areas += item;
+    for (QQuickItem* child : item->childItems())
+        areas += scrollAreas(child);
+    return areas;
+}
+
+TEST(LongTexts, NeitherShrinkNorBreakInsideASyllableNorOverlapNorGetCut)
+{
+    PageStand stand;
+    const ProtocolDocument& document = stand.openPageTypes("Langtexte.xml");
+    for (int typ = 1; typ <= 144; ++typ) {
+        SCOPED_TRACE(testing::Message() << "type " << typ);
+        stand.show(document.GetPage(QString("typ%1").arg(typ)));
+        QQuickItem* page = const_cast<QQuickItem*>(pageItem(stand.app().window().rootObject()));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(faults(page), QStringList());
+
+        // Scrolled to its end, a grid still shows its column captions.
+        QStringList captionTexts;
+        if (const auto* grid = qobject_cast<const GridPage*>(stand.root().PTY.data())) {
+            for (const Label* caption : grid->captions)
+                captionTexts += caption->shownText();
+        }
+        const auto captions = [&] {
+            QList<QRectF> places;
+            for (const QQuickItem* text : shownTexts(page)) {
+                if (captionTexts.contains(text->property("text").toString()))
+                    places += inSight(text, letters(text));
+            }
+            return places;
+        };
+        const QList<QRectF> unscrolled = captions();
+        for (QQuickItem* area : scrollAreas(page))
+            area->setProperty("contentY", real(area, "contentHeight") - area->height());
+        stand.settle();
+        EXPECT_EQ(captions(), unscrolled);
+        EXPECT_EQ(faults(page), QStringList());
+    }
+}
+
+} // namespace
