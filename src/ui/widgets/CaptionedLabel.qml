@@ -19,7 +19,7 @@ Column {
     BodyText {
         id: value
         width: column.width
-        text: column.view.text || "–"
+        text: column.view.shownText || "–"
         font.weight: Font.DemiBold
     }
 }
