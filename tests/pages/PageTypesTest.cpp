@@ -54,6 +54,9 @@ QStringList unreachableButtons(PageStand& stand)
         if (areas.isEmpty())
             break;
     }
+    for (QQuickItem* area : areas)
+        area->setProperty("contentY", 0);
+    stand.settle();
     return unreachable.values();
 }
 
