@@ -84,10 +84,18 @@ int Label::fittingSize(const QString& text, qreal room, const QString& family, i
 {
     QFont font(family, -1, weight);
     font.setPixelSize(fullSize);
-    font.setPixelSize(std::max(leastSize, wholeSyllableSize(text, room, font)));
-    // Only the captions that are bounded in lines are laid out, and each at few sizes.
-    while (lines > 0 && room > 0 && font.pixelSize() > leastSize
-           && lineCount(text, room, font) > lines)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font.pixelSize();
+    int largest = std::max(leastSize, wholeSyllableSize(text, room, font));
+    const auto fits = [&](int size) {
+        font.setPixelSize(size);
+        return lineCount(text, room, font) <= lines;
+    };
+    // Only texts that are bounded in lines are laid out, and by halving at few sizes.
+    if (lines <= 0 || room <= 0 || fits(largest))
+        return largest;
+    int smallest = leastSize;
+    while (smallest < largest - 1) {
+        const int middle = (smallest + largest) / 2;
+        (fits(middle) ? smallest : largest) = middle;
+    }
+    return smallest;
 }
