@@ -56,7 +56,7 @@ Card {
             y: row.cellsY
             width: row.columns.cellWidth
             height: row.cellsHeight
-            caption: question.text + ": " + row.columns.caption(index)
+            caption: row.view.question.text + ": " + row.columns.caption(index)
         }
     }
 
@@ -73,7 +73,7 @@ Card {
             y: row.cellsY
             width: row.columns.cellWidth
             height: row.cellsHeight
-            caption: question.text + ": " + row.columns.caption(column)
+            caption: row.view.question.text + ": " + row.columns.caption(column)
         }
     }
 
@@ -100,7 +100,7 @@ Card {
                 width: row.columns.remarkWidth
                 field: row.view.TXT
                 pickList: row.view.AUSWAHL
-                caption: question.text + ": Bemerkung"
+                caption: row.view.question.text + ": Bemerkung"
             }
         }
     }

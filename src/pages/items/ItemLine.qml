@@ -17,7 +17,9 @@ Item {
 
     height: Math.max(70, description.y + description.height + 8)
     Accessible.role: Accessible.StaticText
+    // Without the soft hyphens that only the lines need.
     Accessible.name: `${title.text}, ${description.text}, ${number.text}, ${group.text}, ${count.text}`
+        .replace(/\u00AD/g, "")
 
     CellText {
         id: title

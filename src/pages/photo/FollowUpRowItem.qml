@@ -26,7 +26,7 @@ ColumnCard {
                 id: box
                 view: row.modelData
                 height: area.height
-                caption: description.text
+                caption: description.Accessible.name
             }
 
             LabelArea {

@@ -40,7 +40,7 @@ Card {
                 view: card.view.TXT
                 width: texts.width - pickList.room
                 leastHeight: card.view.Desc ? Math.max(card.photoHeight - remark.y, 120) : 84
-                caption: description.text || "Bemerkung"
+                caption: description.Accessible.name || "Bemerkung"
             }
 
             FlowBoxItem {

@@ -11,4 +11,6 @@ BodyText {
     textFormat: view && view.html ? Text.StyledText : Text.PlainText
     color: small ? Theme.softInk : Theme.ink
     font.pixelSize: small ? Theme.smallSize : Theme.textSize
+    // Screen readers get the text without the soft hyphens.
+    Accessible.name: view ? view.text : ""
 }
