@@ -12,6 +12,17 @@ PageColumn {
         page: page.view
         width: page.width
     }
+    // The captions over the cells share one size: the largest at which each fits its column.
+    readonly property int captionSize: {
+        let size = Theme.smallSize
+        for (let column = 0; column < view.cells; ++column) {
+            const caption = view.captions[column]
+            size = Math.min(size, caption.fittingSize(caption.shownText, columns.cellWidth - Theme.smallGap,
+                                                      Theme.fontFamily, Font.Normal, Theme.smallSize,
+                                                      Theme.leastCaptionSize, 3))
+        }
+        return size
+    }
 
     header: Row {
         x: page.columns.cellsX
@@ -36,6 +47,7 @@ PageColumn {
                 small: true
                 caption: overCell
                 lines: overCell ? 3 : 2
+                font.pixelSize: overCell ? page.captionSize : Theme.smallSize
             }
         }
     }
