@@ -12,12 +12,12 @@ Card {
     required property GridColumns columns
     required property int leastHeight
     readonly property bool questionAbove: columns.questionAbove
-    readonly property real cellsY: questionAbove ? texts.y + texts.height + Theme.smallGap : 0
+    readonly property real cellsY: questionAbove ? texts.y + texts.height : 0
     readonly property real cellsHeight: questionAbove ? Math.max(Theme.touchSize, remark.height)
                                                       : height
 
     visible: view.visible
-    height: questionAbove ? cellsY + cellsHeight + Theme.gap
+    height: questionAbove ? cellsY + cellsHeight + Theme.smallGap
                           : Math.max(leastHeight, texts.height + 2 * Theme.gap)
 
     Column {
