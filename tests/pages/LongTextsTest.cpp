@@ -22,12 +22,12 @@ QList<const QQuickItem*> shownTexts(const QQuickItem* item)
     return texts;
 }
 
-const QQuickItem* pageItem(const QQuickItem* item)
+QQuickItem* pageItem(QQuickItem* item)
 {
     if (QString(item->metaObject()->className()).startsWith("PageHostItem"))
         return item;
-    for (const QQuickItem* child : item->childItems()) {
-        if (const QQuickItem* found = pageItem(child))
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = pageItem(child))
             return found;
     }
     return nullptr;
@@ -142,7 +142,7 @@ TEST(LongTexts, NeitherShrinkNorBreakInsideASyllableNorOverlapNorGetCut)
     for (int typ = 1; typ <= 144; ++typ) {
         SCOPED_TRACE(testing::Message() << "type " << typ);
         stand.show(document.GetPage(QString("typ%1").arg(typ)));
-        QQuickItem* page = const_cast<QQuickItem*>(pageItem(stand.app().window().rootObject()));
+        QQuickItem* page = pageItem(stand.app().window().rootObject());
         ASSERT_TRUE(page);
         EXPECT_EQ(faults(page), QStringList());
 
