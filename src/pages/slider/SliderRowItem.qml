@@ -8,6 +8,16 @@ Card {
     id: row
 
     required property SliderRow view
+    readonly property int stepWidth: 96
+    // The steps' captions share one size: the largest at which each fits its two lines.
+    readonly property int stepSize: {
+        let size = Theme.smallSize
+        for (const label of view.labels) {
+            size = Math.min(size, label.fittingSize(label.shownText, stepWidth, Theme.fontFamily, Font.Normal,
+                                                    Theme.smallSize, Theme.leastCaptionSize, 2))
+        }
+        return size
+    }
 
     visible: view.visible
     width: parent ? parent.width : 0
@@ -49,11 +59,12 @@ Card {
                 view: modelData
                 visible: true
                 x: row.view.centreOfStep(index + 1) - width / 2
-                width: 96
+                width: row.stepWidth
                 height: 44
                 small: true
                 caption: true
                 lines: 2
+                font.pixelSize: row.stepSize
                 horizontalAlignment: Text.AlignHCenter
 
                 Rectangle {
