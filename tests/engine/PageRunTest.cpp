@@ -221,7 +221,7 @@ TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
         expect step PageReady
         expect Pages.TitelText 7
         menu CHAPTERMENU
-        expect AlertSystem.SlidePane.position 165
+        expect AlertSystem.SlidePane.position 228
         key Back
         tap AlertSystem.ButNein
         tap AlertSystem.ButNeustart

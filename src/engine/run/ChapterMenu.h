@@ -28,7 +28,7 @@ public:
     /// The n of "CHAPTER<n>". A tap beside the rows gives one that is no chapter's.
     static std::optional<int> chapterOf(const QString& answer);
 
-    SlidePane* const pane = add<SlidePane>("SlidePane", 55);
+    SlidePane* const pane = add<SlidePane>("SlidePane", 76);
     /// Holds the rows `SlideButton1`, `SlideButton2` and so on.
     View* const SlideContainer = add<View>("SlideContainer");
     Button* const ButFertig = add<Button>("ButFertig");

@@ -58,7 +58,7 @@ DialogCard {
         view: dialog.view.pane
         width: dialog.innerWidth
         // A half row at the lower edge shows that there is more.
-        height: view.Element * (view.rowCount > 12 ? 11.5 : Math.max(view.rowCount, 1))
+        height: view.Element * (view.rowCount > 9 ? 8.5 : Math.max(view.rowCount, 1))
         emptyText: "Dieses Protokoll hat keine Kapitel."
 
         delegate: SlideRow {
