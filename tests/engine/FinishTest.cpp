@@ -53,6 +53,30 @@ protected:
         EXPECT_EQ(files::read(folders.work() + '/' + id + "/foto.jpg"), "photo");
     }
 
+    /// Finishes while a folder stands where the file `path` of the base folder is to go, then again
+    /// after it has gone: only the second finish delivers, and all of it.
+    void failOnceAt(const QString& path)
+    {
+        fillIn();
+        const QString obstacle = folders.base() + '/' + path.arg(id);
+        files::remove(obstacle);
+        files::makeFolder(obstacle);
+        finish();
+        run("wait dialog ProtokollFehler\ntap AlertSystem.ButOkay\nwait exit");
+        EXPECT_EQ(launcher.started, QStringList());
+        EXPECT_EQ(files::entries(folders.upload()), QStringList());
+
+        files::remove(obstacle);
+        launch();
+        resume();
+        finish();
+        run("wait step Adresse");
+        EXPECT_EQ(archived("foto.jpg"), "photo");
+        EXPECT_TRUE(archived(id + ".log").endsWith("GOOD BYE!\n"));
+        EXPECT_EQ(files::entries(folders.upload()), QStringList(id + ".zip"));
+        EXPECT_EQ(deliveredFiles().size(), 4);
+    }
+
     QString archive() const { return folders.upload() + '/' + id + ".zip"; }
     QString archived(const QString& name) const
     {
@@ -213,20 +237,13 @@ TEST_F(Finishing, ClosingWaitsForTheArchiveThatIsBeingWritten)
     EXPECT_EQ(launcher.started, QStringList{"example.sendrino"});
 }
 
-TEST_F(Finishing, AFileThatCannotBeWrittenIsReportedAndTheProtocolStaysWhole)
+// The log is closed first; the fast copy is made once the archive has been written.
+TEST_F(Finishing, ALogThatCannotBeClosedIsReportedAndTheProtocolStaysWhole)
 {
-    fillIn();
-    // The archive is written by then.
-    files::makeFolder(folders.uploadfast() + '/' + id + ".xml");
-    finish();
-    run("wait dialog ProtokollFehler\ntap AlertSystem.ButOkay\nwait exit");
-    EXPECT_EQ(launcher.started, QStringList());
+    failOnceAt("work/%1.log");
+}
 
-    files::remove(folders.uploadfast() + '/' + id + ".xml");
-    launch();
-    resume();
-    finish();
-    run("wait step Adresse");
-    EXPECT_EQ(archived("foto.jpg"), "photo");
-    EXPECT_EQ(deliveredFiles().size(), 4);
+TEST_F(Finishing, ACopyThatCannotBeMadeIsReportedAndTheArchiveWaitsForIt)
+{
+    failOnceAt("uploadfast/%1.xml");
 }

@@ -5,8 +5,6 @@
 #include "platform/Failure.h"
 #include "platform/files/Files.h"
 
-#include <utility>
-
 QString ProtocolLog::path(const QString& workFolder, const PlainName& workFile)
 {
     const QString& name = workFile.text();
@@ -32,11 +30,8 @@ void ProtocolLog::create(const QString& path)
 
 void ProtocolLog::close(const QString& path)
 {
-    try {
-        files::append(path, stamped(std::exchange(LOGMem, {})));
-    } catch (const Failure& failure) {
-        trace(failure);
-    }
+    files::append(path, stamped(LOGMem));
+    LOGMem.clear();
 }
 
 QByteArray ProtocolLog::stamped(const QStringList& texts) const

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 /// The log that travels in a protocol's archive. Its lines wait in memory until the protocol is
-/// finished. A log that cannot be written never stops the protocol: nothing here throws.
+/// finished. A log that cannot be started never stops the protocol; only its close throws, as the
+/// finish must not deliver an archive without it.
 class ProtocolLog
 {
 public:
@@ -18,7 +19,8 @@ public:
     /// Starts the file afresh with its header; waiting lines stay.
     void create(const QString& path);
     void append(const QString& text) { LOGMem += text; }
-    /// Adds the waiting lines to the file, all stamped with the present time.
+    /// Adds the waiting lines to the file, all stamped with the present time, and syncs it. Throws
+    /// a Failure; the lines then stay waiting.
     void close(const QString& path);
 
     QStringList LOGMem;

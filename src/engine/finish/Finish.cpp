@@ -58,7 +58,11 @@ void Finish::PageZip()
     logMemory();
     m_root.LOG.append("save - file zipping");
     m_root.LOG.append("GOOD BYE!");
-    m_root.LOG.close(protocol.logFile(delivery.folders));
+    try {
+        m_root.LOG.close(protocol.logFile(delivery.folders));
+    } catch (const Failure& failure) {
+        return deliveryFailed(failure);
+    }
 
     // Closing now would leave the protocol both in the upload folder and in work.
     m_root.onCloseConfirmed([this] { m_closeAfterwards = true; });

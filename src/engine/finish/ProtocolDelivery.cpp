@@ -72,14 +72,16 @@ void ProtocolDelivery::write() const
 
     for (const QString& folder : {folders.upload(), folders.uploadfast(), folders.protokolle()})
         files::makeFolder(folder);
-    // The largest goes first: a disk that is too full then leaves nothing for the uploader.
-    archive::write(folders.upload() / (fileId + ".zip"), entriesOf(contents));
-    files::copy(workFile, folders.uploadfast() / (fileId + ".xml"));
-    if (hasPdf) {
-        files::copy(pdf, folders.uploadfast() / (fileId + ".pdf"));
-        copyUnderFreeName(pdf, folders.protokolle(),
-                          userCopyName(protocol.PDFFileName, fileId + ".pdf"));
-    }
+    // The largest is written first, so that a disk that is too full leaves nothing for the
+    // uploader, but it appears last: a failed copy must not leave it to be delivered twice.
+    archive::write(folders.upload() / (fileId + ".zip"), entriesOf(contents), [&] {
+        files::copy(workFile, folders.uploadfast() / (fileId + ".xml"));
+        if (hasPdf) {
+            files::copy(pdf, folders.uploadfast() / (fileId + ".pdf"));
+            copyUnderFreeName(pdf, folders.protokolle(),
+                              userCopyName(protocol.PDFFileName, fileId + ".pdf"));
+        }
+    });
 }
 
 void ProtocolDelivery::clearAway() const

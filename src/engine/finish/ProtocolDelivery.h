@@ -9,8 +9,8 @@ struct ProtocolDelivery {
     /// If not, a PDF that lies there is the preview's and is only removed.
     bool CreatePdf = true;
 
-    /// Writes the archive and the copies, each whole and synced, and deletes nothing of the
-    /// protocol. Throws a Failure.
+    /// Writes the copies and the archive, each whole and synced, and deletes nothing of the
+    /// protocol. The archive appears last. Throws a Failure.
     void write() const;
 
     /// Removes the protocol's files, to be called after write(). Throws a Failure only while the

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 /// ZIP archives. What is compressed already (pictures, PDF) is stored, everything else deflated.
 /// All functions throw a Failure when they fail.
 namespace archive {
@@ -18,8 +20,10 @@ struct Entry {
 using Contents = QMap<QString, QByteArray>;
 
 /// Streams one or more files into an archive, in their order. It replaces `path` only when it is
-/// complete and synced. Two entries of one name are a failure.
-void write(const QString& path, const QList<Entry>& entries);
+/// complete and synced, and `beforeReplacing` has returned. Two entries of one name are a failure.
+void write(
+    const QString& path, const QList<Entry>& entries,
+    const std::function<void()>& beforeReplacing = [] {});
 
 /// An archive of one or more entries, made in memory.
 QByteArray pack(const Contents& contents);
