@@ -26,6 +26,9 @@ void Database::open(const QString& path)
     m_connection.setDatabaseName(path);
     if (!m_connection.open())
         throw Failure(QString("cannot open %1: %2").arg(path, m_connection.lastError().text()));
+    // A commit ends with the removal of the rollback journal. Unless that reaches the disk, a power
+    // cut brings the journal back, and the next opening undoes the commit with it.
+    execute("PRAGMA synchronous = EXTRA");
 }
 
 void Database::close()

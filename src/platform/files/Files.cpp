@@ -133,20 +133,29 @@ void copy(const QString& from, const QString& to)
 
 void append(const QString& path, QByteArrayView bytes)
 {
+    const bool isNew = !exists(path);
     QFile file(path);
     if (!file.open(QIODevice::Append))
         fail("open", file);
     writeAll(file, bytes);
     sync(file);
+    if (isNew)
+        syncFolderOf(path);
 }
 
 void makeFolder(const QString& path)
 {
-    if (QFileInfo(path).isDir())
+    // Each folder that is made needs its own name synced, from the outermost on.
+    QStringList made;
+    for (QString folder = QDir::cleanPath(path); !QFileInfo(folder).isDir();
+         folder = QFileInfo(folder).path())
+        made.prepend(folder);
+    if (made.isEmpty())
         return;
     if (!QDir().mkpath(path))
         fail("create", path, qt_error_string());
-    syncFolderOf(QDir::cleanPath(path));
+    for (const QString& folder : made)
+        syncFolderOf(folder);
 }
 
 void remove(const QString& path)
@@ -154,9 +163,12 @@ void remove(const QString& path)
     // Without the trailing separator, which would make the system resolve a link.
     const QByteArray target = QFile::encodeName(QDir::cleanPath(path));
     std::error_code error;
-    std::filesystem::remove_all(target.toStdString(), error);
+    const auto removed = std::filesystem::remove_all(target.toStdString(), error);
     if (error)
         fail("remove", path, QString::fromStdString(error.message()));
+    // Until then, a power cut may bring it back.
+    if (removed > 0)
+        syncFolderOf(QDir::cleanPath(path));
 }
 
 } // namespace files

@@ -4,7 +4,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
-/// File operations that survive a kill or a full disk. All of them throw a Failure when they fail.
+/// File operations that survive a kill, a power cut or a full disk: what they have done is on the
+/// disk when they return. All of them throw a Failure when they fail.
 namespace files {
 
 enum class Access { Shared, OwnerOnly };
