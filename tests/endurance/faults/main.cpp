@@ -44,24 +44,27 @@ int main(int argc, char* argv[])
     const QCoreApplication qt(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Shows that quartello loses nothing when it is killed or its disk is full.");
+        "Shows that quartello loses nothing when it is killed, its power is cut or its disk is "
+        "full.");
     parser.addHelpOption();
-    parser.addPositionalArgument("fault", "kill or disk.");
-    parser.addOption(
-        {"count", "How many cases; by default 1,000 kills, or every write.", "number"});
+    parser.addPositionalArgument("fault", "kill, power or disk.");
+    parser.addOption({"count",
+                      "How many cases; by default 1,000 kills or power cuts, or every write.",
+                      "number"});
     parser.addOption({"seed", "Chooses the cases.", "number", "1"});
     parser.addOption({"jobs", "How many tablets work at once.", "number", "1"});
     parser.process(qt);
 
+    const QMap<QString, Tally (*)(const Share&)> runs{
+        {"kill", runKills}, {"power", runPowerCuts}, {"disk", runFullDisks}};
     const QString fault = parser.positionalArguments().join(' ');
-    const bool kills = fault == "kill";
     const Share share{.seed = parser.value("seed").toUInt(),
                       .count = parser.isSet("count") ? parser.value("count").toInt()
-                               : kills               ? 1000
-                                                     : 0,
+                               : fault == "disk"     ? 0
+                                                     : 1000,
                       .job = 0,
                       .jobs = parser.value("jobs").toInt()};
-    if ((!kills && fault != "disk") || share.jobs < 1)
+    if (!runs.contains(fault) || share.jobs < 1)
         parser.showHelp(2);
-    return runShares(kills ? runKills : runFullDisks, share) ? 0 : 1;
+    return runShares(runs[fault], share) ? 0 : 1;
 }

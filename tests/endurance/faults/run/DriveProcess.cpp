@@ -13,11 +13,14 @@ constexpr std::chrono::minutes answerLimit{3};
 
 } // namespace
 
-DriveProcess::DriveProcess(const QString& configFile, const QString& controlFile)
+DriveProcess::DriveProcess(const QString& configFile, const QString& controlFile,
+                           const QString& journal)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", FAULTY_DISK);
     environment.insert(DiskControl::variable, controlFile);
+    if (!journal.isEmpty())
+        environment.insert(JournalRecord::variable, journal);
     environment.insert("ASAN_OPTIONS",
                        environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     m_process.setProcessEnvironment(environment);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "endurance/faults/disk/DiskControl.h"
+#include "endurance/faults/disk/Journal.h"
 
 #include <QProcess>
 #include <QTimer>
@@ -14,8 +15,10 @@ public:
     struct Killed {
     };
 
-    /// `controlFile` holds the DiskControl of the process.
-    DriveProcess(const QString& configFile, const QString& controlFile);
+    /// `controlFile` holds the DiskControl of the process. With a `journal`, the process records
+    /// its changes of the disk there.
+    DriveProcess(const QString& configFile, const QString& controlFile,
+                 const QString& journal = {});
     ~DriveProcess();
 
     /// Both throw a Failure when a line fails.

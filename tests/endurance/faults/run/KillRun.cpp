@@ -13,8 +13,10 @@ constexpr int killsPerHome = 25;
 class Killer
 {
 public:
-    explicit Killer(const Share& share)
+    /// With `cutsPower`, each kill also loses what had not reached the disk.
+    Killer(const Share& share, bool cutsPower)
         : m_random(share.seed + share.job)
+        , m_cutsPower(cutsPower)
     {
         for (const auto& [deed, effort] : m_site.life())
             m_phases[deed.phase] += deed;
@@ -34,6 +36,8 @@ public:
         }
         ++tally["killed in " + m_deed.phase];
         m_site.arm(DiskControl::Fault::None, 0);
+        if (m_cutsPower)
+            cutPower();
 
         const int delivered = m_ledger.delivered;
         m_ledger.inspect();
@@ -58,6 +62,19 @@ public:
     const QString& lastKill() const { return m_kill; }
 
 private:
+    // Mostly the strictest: what was not synced is gone.
+    void cutPower()
+    {
+        const bool partly = m_random.bounded(4) == 0;
+        const PowerCut::Outcome outcome = m_site.power().cut(m_random, partly);
+        m_kill += QString(", losing %1 of %2 unsynced changes")
+                      .arg(outcome.unsynced - outcome.survived)
+                      .arg(outcome.unsynced);
+        ++tally[outcome.unsynced == 0 ? "cut when all was synced"
+                : !partly             ? "cut to what was synced"
+                                      : "cut, and a part of what was not synced survived"];
+    }
+
     void startOffline(Clerk& clerk)
     {
         m_site.setOnline(false);
@@ -67,7 +84,9 @@ private:
 
     [[noreturn]] void workUntilKilled(const Deed& aim)
     {
-        DriveProcess tablet = m_site.start();
+        if (m_cutsPower)
+            m_site.power().takeStock();
+        DriveProcess tablet = m_site.start(m_cutsPower);
         Clerk clerk(tablet, m_ledger, m_site.disk());
         startOffline(clerk);
 
@@ -98,6 +117,7 @@ private:
     }
 
     QRandomGenerator m_random;
+    bool m_cutsPower;
     Site m_site;
     Ledger m_ledger = m_site.reset();
     QMap<QString, QList<Deed>> m_phases;
@@ -105,11 +125,9 @@ private:
     QString m_kill = "the start";
 };
 
-} // namespace
-
-Tally runKills(const Share& share)
+Tally killRepeatedly(const Share& share, bool cutsPower)
 {
-    Killer killer(share);
+    Killer killer(share, cutsPower);
     try {
         for (int kills = 1, number = share.job; number < share.count; number += share.jobs) {
             killer.kill(number);
@@ -120,4 +138,16 @@ Tally runKills(const Share& share)
         throw Failure("after " + killer.lastKill() + ": " + failure.message());
     }
     return killer.tally;
+}
+
+} // namespace
+
+Tally runKills(const Share& share)
+{
+    return killRepeatedly(share, false);
+}
+
+Tally runPowerCuts(const Share& share)
+{
+    return killRepeatedly(share, true);
 }

@@ -1,6 +1,7 @@
 #include "endurance/faults/run/Ledger.h"
 
 #include "endurance/faults/run/Probe.h"
+#include "platform/Database.h"
 #include "platform/Failure.h"
 #include "platform/SignedModule.h"
 #include "platform/archive/Archive.h"
@@ -8,6 +9,7 @@
 #include "support/Tools.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
 
 namespace {
 
@@ -24,8 +26,9 @@ QStringList filesIn(const QString& folder, const QString& pattern)
 
 } // namespace
 
-Ledger::Ledger(const Folders& folders, const QByteArray& ModuleKey)
+Ledger::Ledger(const Folders& folders, const QString& dataFolder, const QByteArray& ModuleKey)
     : m_folders(folders)
+    , m_dataFolder(dataFolder)
     , m_moduleKey(ModuleKey)
 {
 }
@@ -36,6 +39,7 @@ void Ledger::inspect()
         if (contentOf(path) != content)
             throw Failure(path + " has changed");
     }
+    inspectStores();
     findWorkFile();
     // The uploader takes whatever it finds, also beside a protocol that is still in work.
     for (const QString& path : filesIn(m_folders.upload(), "*.zip")) {
@@ -55,6 +59,24 @@ void Ledger::freeze()
     freezeFolder(m_folders.base());
     m_frozen.remove(m_folders.databaseFile());
     protocol = {};
+}
+
+void Ledger::inspectStores() const
+{
+    for (const QString& path : filesIn(m_dataFolder, "*")) {
+        if (path.endsWith(".damaged"))
+            throw Failure(path.chopped(8) + " has been damaged");
+        if (path.endsWith(".json") && !QJsonDocument::fromJson(files::read(path)).isObject())
+            throw Failure(path + " is damaged");
+    }
+    if (!files::exists(m_folders.databaseFile()))
+        return;
+    Database database;
+    database.open(m_folders.databaseFile());
+    const QString verdict =
+        database.execute("PRAGMA integrity_check").value(0).value("integrity_check");
+    if (verdict != "ok")
+        throw Failure(m_folders.databaseFile() + " is damaged: " + verdict);
 }
 
 void Ledger::findWorkFile()

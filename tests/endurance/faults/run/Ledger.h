@@ -21,7 +21,7 @@ public:
         bool finishing = false;
     };
 
-    Ledger(const Folders& folders, const QByteArray& ModuleKey);
+    Ledger(const Folders& folders, const QString& dataFolder, const QByteArray& ModuleKey);
 
     Protocol protocol;
     int delivered = 0;
@@ -36,6 +36,7 @@ public:
     void freeze();
 
 private:
+    void inspectStores() const;
     void findWorkFile();
     void inspectWork();
     void inspectArchive(const QString& path) const;
@@ -44,6 +45,7 @@ private:
     QByteArray contentOf(const QString& path) const;
 
     Folders m_folders;
+    QString m_dataFolder;
     QByteArray m_moduleKey;
     QMap<QString, QByteArray> m_frozen;
 };

@@ -17,4 +17,6 @@ using Tally = QMap<QString, int>;
 
 /// These throw a Failure at the first loss.
 Tally runKills(const Share& share);
+/// Kills as runKills() does, and loses what had not reached the disk each time.
+Tally runPowerCuts(const Share& share);
 Tally runFullDisks(const Share& share);

@@ -24,7 +24,8 @@ void copyFolder(const QString& from, const QString& to)
 Site::Site()
     : m_server(sourcePath("demo"), m_folder.filePath("server"))
     , m_controlFile(m_folder.filePath("disk"))
-    , m_ledger({m_home + "/documents", PlainName("quartello")}, m_server.publicKey())
+    , m_ledger({m_home + "/documents", PlainName("quartello")}, m_home + "/data",
+               m_server.publicKey())
 {
     if (m_controlFile.open(QIODevice::ReadWrite) && m_controlFile.resize(sizeof(DiskControl)))
         m_disk = reinterpret_cast<DiskControl*>(m_controlFile.map(0, sizeof(DiskControl)));
@@ -58,9 +59,10 @@ Ledger Site::reset()
     return m_ledger;
 }
 
-DriveProcess Site::start() const
+DriveProcess Site::start(bool recorded) const
 {
-    return {m_folder.filePath("quartello.ini"), m_controlFile.fileName()};
+    return {m_folder.filePath("quartello.ini"), m_controlFile.fileName(),
+            recorded ? m_folder.filePath("journal") : QString()};
 }
 
 // The network check alone decides, and the template's picture stays within reach.

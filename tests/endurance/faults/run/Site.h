@@ -1,6 +1,7 @@
 #pragma once
 
 #include "endurance/faults/run/Clerk.h"
+#include "endurance/faults/run/PowerCut.h"
 #include "server/LandlordServer.h"
 
 #include <QTemporaryDir>
@@ -21,7 +22,9 @@ public:
 
     /// Puts the tablet's files back as they were at first, and returns their ledger.
     Ledger reset();
-    DriveProcess start() const;
+    /// With `recorded`, the tablet records its changes of the disk for the power cut.
+    DriveProcess start(bool recorded = false) const;
+    PowerCut& power() { return m_power; }
     void setOnline(bool online);
 
     DiskControl& disk() { return *m_disk; }
@@ -44,6 +47,7 @@ private:
     QFile m_controlFile;
     DiskControl* m_disk = nullptr;
     Ledger m_ledger;
+    PowerCut m_power{m_home, m_folder.filePath("journal")};
     std::map<Deed, Effort> m_life;
     int m_changesInLife = 0;
 };
