@@ -3,6 +3,7 @@
 #include "platform/files/PlainName.h"
 #include "support/Testing.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 TEST(Files, AReplacementShowsNothingBeforeItsCommit)
@@ -39,6 +40,33 @@ TEST(Files, RemovingFollowsNoLink)
 
     EXPECT_EQ(files::entries(folder.path()), QStringList{"outside"});
     EXPECT_TRUE(files::exists(folder.filePath("outside/keep")));
+}
+
+TEST(Files, OnlyWhatAReplacementCutShortLeftIsSwept)
+{
+    const QTemporaryDir folder;
+    files::makeFolder(folder.filePath("work/a_1"));
+    const QStringList kept{"work/a_1.xml",
+                           "work/a_1.tmp",
+                           "work/a_1/foto.jpg",
+                           "work/b_2.xml.xQEqdf",
+                           "work/a_1/foto.jpg.Ab12cd",
+                           "work/a_1/foto.jpg.Abcde",
+                           "work/a_1.xml.Abcdefg"};
+    for (const QString& name :
+         kept + QStringList{"work/a_1.xml.xQEqdf", "work/a_1/foto.jpg.ABCdef"})
+        files::replace(folder.filePath(name), "bytes");
+
+    files::removeLeftovers(folder.path());
+
+    QStringList left;
+    for (QDirIterator each(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+         each.hasNext();)
+        left += QDir(folder.path()).relativeFilePath(each.next());
+    left.sort();
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 TEST(PlainName, CannotLeaveItsFolder)

@@ -79,6 +79,9 @@ void Startup::SystemFolder()
     for (const QString& folder : folders.all())
         files::makeFolder(folder);
     files::remove(folders.appPackage());
+    for (const QString& folder :
+         {folders.base(), folders.protokolle(), m_root.platform.settings.Data})
+        files::removeLeftovers(folder);
 }
 
 void Startup::SystemLocalINI()

@@ -3,7 +3,9 @@
 #include "platform/Failure.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -169,6 +171,18 @@ void remove(const QString& path)
     // Until then, a power cut may bring it back.
     if (removed > 0)
         syncFolderOf(QDir::cleanPath(path));
+}
+
+void removeLeftovers(const QString& folder)
+{
+    static const QRegularExpression leftover(R"(^(.+)\.[A-Za-z]{6}$)");
+    for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         each.hasNext();) {
+        const QFileInfo file = each.nextFileInfo();
+        const QRegularExpressionMatch match = leftover.match(file.fileName());
+        if (match.hasMatch() && file.dir().exists(match.captured(1)))
+            remove(file.filePath());
+    }
 }
 
 } // namespace files

@@ -43,5 +43,8 @@ void makeFolder(const QString& path);
 /// Removes a file, or a folder with all that is in it. A symbolic link is removed, never followed.
 /// What is already missing is no failure.
 void remove(const QString& path);
+/// Removes below `folder` what replacements that were cut short have left: until it takes its
+/// place, a file in the making is named after the file it replaces, with a dot and six letters.
+void removeLeftovers(const QString& folder);
 
 } // namespace files
