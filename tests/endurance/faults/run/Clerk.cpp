@@ -158,8 +158,8 @@ void Clerk::enter(int page)
     const probe::Page& kind = probe::pages()[page];
     const bool isPicture = page == probe::Photo || page == probe::Plan;
     const QString mark = QString::number(200 + m_disk.changes % 400);
-    if (perform({isPicture ? "photos" : "pages", "enter " + kind.Titel},
-                QString(kind.enter).replace("$MARK", mark))) {
+    const QString phase = isPicture ? "photos" : page == probe::Preview ? "preview" : "pages";
+    if (perform({phase, "enter " + kind.Titel}, QString(kind.enter).replace("$MARK", mark))) {
         m_protocol.entries += m_tablet.value(kind.shown);
         m_entered = page;
     }

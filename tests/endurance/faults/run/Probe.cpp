@@ -22,6 +22,9 @@ std::span<const Page> pages()
          [](const ProtocolDocument& document) {
              return document.block("LocalDatabase").child("ITEMS").child("ITEM").text("LDBV");
          }},
+        // Its entry is that it shows: the preview leaves nothing in the document.
+        {"Preview", "tap PTY.ButErstellen\nwait idle", "PTY.ButErstellen.visible", "",
+         [](const ProtocolDocument&) { return QString("true"); }},
         {"Remark", "tap PTY.TXT\ntype Absprache $MARK", "PTY.TXT", "",
          [](const ProtocolDocument& document) { return document.page(Remark).text("TXTValue"); }},
     };
@@ -43,7 +46,7 @@ QByteArray templateText(const QString& site)
     return documents::templateText(
         {page(Text, "Typ=4 & PageId=text", commands), page(Photo, "Typ=46"),
          page(Plan, "Typ=142 & URL=" + site + "/pictures/Lageplan.png"),
-         page(Count, "Typ=113 & RBValue=3"), page(Remark, "Typ=4")},
+         page(Count, "Typ=113 & RBValue=3"), page(Preview, "Typ=112"), page(Remark, "Typ=4")},
         "<LocalDatabase><ITEMS><ITEM>" + documents::keys("LDBT=Stuhl & LDBD=12")
             + "</ITEM></ITEMS></LocalDatabase>");
 }

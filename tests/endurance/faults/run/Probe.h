@@ -18,7 +18,7 @@ struct Page {
     QString (*stored)(const ProtocolDocument&);
 };
 
-enum PageIndex { Text, Photo, Plan, Count, Remark };
+enum PageIndex { Text, Photo, Plan, Count, Preview, Remark };
 
 std::span<const Page> pages();
 

@@ -35,8 +35,9 @@ Site::Site()
 
     files::replace(
         m_folder.filePath("quartello.ini"),
+        // The preview's viewer only has to start.
         QString("Documents=%1/documents\nData=%1/data\nDomain=%2\nDomainS=%2\nModuleKey=%3\n"
-                "UpdateKey=%3")
+                "UpdateKey=%3\nPdfViewer=true")
             .arg(m_home, m_server.domain(), m_server.publicKey().toBase64())
             .toUtf8());
     prepareServer();
