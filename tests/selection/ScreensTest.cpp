@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 
+#include <sys/inotify.h>
+
 namespace {
 
 struct Selection : testing::Test {
@@ -254,4 +256,23 @@ TEST_F(Selection, DeletingAProtocolTakesItsOwnFilesWhateverItsRowSaysAndNoOthers
     tablet.run(deleteFirst + "expect step Adresse\nexpect MenuBar.But1.visible false");
     EXPECT_TRUE(tablet.root().DBConnect.inWork().isEmpty());
     EXPECT_EQ(tablet.root().LocalMemory().text("NeuAlt"), "0");
+}
+
+TEST_F(Selection, DeletingAProtocolTakesItsWorkFileFirstSoThatAnInterruptionLeavesNothingUnlisted)
+{
+    tablet.registerDemo();
+    addInWork("a", "a");
+    tablet.run("launch\nwait step NeuAlt\ntap ButAltesProtokoll");
+    QFile changes;
+    ASSERT_TRUE(
+        changes.open(inotify_init1(IN_NONBLOCK), QIODevice::ReadOnly, QFile::AutoCloseHandle));
+    const Folders folders = tablet.root().folders();
+    inotify_add_watch(changes.handle(), QFile::encodeName(folders.work()), IN_DELETE);
+    inotify_add_watch(changes.handle(), QFile::encodeName(folders.database()),
+                      IN_CREATE | IN_MODIFY);
+
+    tablet.run("hold ZeileI1 500\ntap AlertSystem.ButJa");
+
+    EXPECT_STREQ(changes.read(4096).mid(sizeof(inotify_event)), "a.xml");
+    EXPECT_TRUE(tablet.root().DBConnect.inWork().isEmpty());
 }

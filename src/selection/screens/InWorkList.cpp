@@ -84,8 +84,11 @@ void InWorkList::deleteProtocol(int place)
 {
     SelectionState& selection = root().selection;
     try {
-        root().DBConnect.removeInWork(selection.InWork[place].Idd);
-        removeFiles(selection.InWork.takeAt(place), root().folders().work());
+        // The work file goes first: without it the protocol is no longer listed. Were the row gone
+        // first, an interruption would leave the protocol's files behind, unlisted and for good.
+        const InWorkRow row = selection.InWork.takeAt(place);
+        removeFiles(row, root().folders().work());
+        root().DBConnect.removeInWork(row.Idd);
     } catch (const Failure& failure) {
         trace(failure);
         root().AlertSystem->reportProblem("Das Protokoll konnte nicht vollständig gelöscht werden. "
