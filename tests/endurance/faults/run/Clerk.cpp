@@ -35,10 +35,12 @@ void Clerk::proceed()
         dismissNotice();
     } else if (const QString step = m_tablet.value("step"); step == "PageReady") {
         workOn(currentPage());
-    } else if (step == "ProtokollAuswahl") {
+    } else if (step == "ProtokollAuswahl" || step == "InWork") {
         m_tablet.run("menu BACK");
     } else if (m_protocol.fileId.isEmpty()) {
         create("ZeileA1");
+    } else if (m_protocol.brokenOff && !m_protocol.discarded) {
+        discard();
     } else {
         reopen();
     }
@@ -50,14 +52,15 @@ void Clerk::checkLists()
     m_tablet.run(QString(R"(tap ButAltesProtokoll
                             expect ZeileI1.visible true
                             expect ZeileI2.visible %1
-                            expect ZeileI3.visible false
+                            expect ZeileI3.visible %2
+                            expect ZeileI4.visible false
                             menu BACK
                             tap ButNeuesProtokoll
                             tap ZeileA1
                             expect ZeileP1.visible true
                             menu BACK
                             menu BACK)")
-                     .arg(inWork ? "true" : "false"));
+                     .arg(inWork ? "true" : "false", m_ledger.spareInWork() ? "true" : "false"));
 }
 
 void Clerk::leaveProtocolInWork()
@@ -81,7 +84,8 @@ bool Clerk::perform(const Deed& deed, const QString& lines, bool waits)
 
 void Clerk::awaitRest()
 {
-    static const QStringList screens{"NeuAlt", "Adresse", "ProtokollAuswahl", "PageReady"};
+    static const QStringList screens{"NeuAlt", "Adresse", "ProtokollAuswahl", "InWork",
+                                     "PageReady"};
     const QDeadlineTimer limit(std::chrono::minutes(2));
     do {
         if (limit.hasExpired())
@@ -184,6 +188,36 @@ void Clerk::breakOff()
     m_protocol.brokenOff = true;
     m_protocol.promised = m_protocol.entries.size();
     m_ledger.inspect();
+}
+
+// Once in each protocol's life, beside it, with a tenant of its own.
+void Clerk::discard()
+{
+    if (!m_protocol.spare.isEmpty() && !m_ledger.spareInWork()) {
+        m_protocol.discarded = true;
+        return;
+    }
+    if (m_protocol.spare.isEmpty()) {
+        m_tablet.run("tap ButNeuesProtokoll");
+        m_protocol.spareTenant = m_tablet.value("ZeileA2.P1");
+        m_tablet.run("tap ZeileA2");
+        const bool created = perform({"discarding", "create the spare"}, "tap ZeileP1");
+        m_ledger.inspect();
+        if (!created || m_protocol.spare.isEmpty())
+            return;
+        perform({"discarding", "break off the spare"}, "menu BREAK");
+        return;
+    }
+
+    m_tablet.run("tap ButAltesProtokoll");
+    int row = 1;
+    while (row < 3 && m_tablet.value(QString("ZeileI%1.P21").arg(row)) != m_protocol.spareTenant)
+        ++row;
+    if (perform({"discarding", "discard"},
+                QString("hold ZeileI%1 1000\ntap AlertSystem.ButJa").arg(row))) {
+        m_protocol.discarded = true;
+        m_ledger.inspect();
+    }
 }
 
 void Clerk::close()

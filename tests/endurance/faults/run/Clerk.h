@@ -48,6 +48,7 @@ private:
     void enter(int page);
     void turn(int page, const QString& phase);
     void breakOff();
+    void discard();
     void close();
     void finish();
 

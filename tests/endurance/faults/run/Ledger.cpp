@@ -79,15 +79,28 @@ void Ledger::inspectStores() const
         throw Failure(m_folders.databaseFile() + " is damaged: " + verdict);
 }
 
+bool Ledger::spareInWork() const
+{
+    return !protocol.spare.isEmpty()
+           && files::exists(m_folders.work() + '/' + protocol.spare + ".xml");
+}
+
 void Ledger::findWorkFile()
 {
     for (const QString& path : filesIn(m_folders.work(), "*.xml")) {
         const QString fileId = QFileInfo(path).completeBaseName();
         if (m_frozen.contains(path) || fileId == protocol.fileId)
             continue;
-        if (!protocol.fileId.isEmpty())
+        if (fileId == protocol.spare && protocol.discarded)
+            throw Failure("the discarded protocol " + fileId + " is back");
+        if (fileId == protocol.spare)
+            continue;
+        if (protocol.fileId.isEmpty())
+            protocol.fileId = fileId;
+        else if (!protocol.spareTenant.isEmpty() && protocol.spare.isEmpty())
+            protocol.spare = fileId;
+        else
             throw Failure(path + " belongs to no protocol");
-        protocol.fileId = fileId;
     }
 }
 

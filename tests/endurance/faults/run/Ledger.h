@@ -19,6 +19,11 @@ public:
         bool brokenOff = false;
         bool closed = false;
         bool finishing = false;
+        /// A second protocol, made beside it only to be discarded: its tenant, its file id once
+        /// seen, and whether the discard has ended.
+        QString spareTenant;
+        QString spare;
+        bool discarded = false;
     };
 
     Ledger(const Folders& folders, const QString& dataFolder, const QByteArray& ModuleKey);
@@ -31,6 +36,8 @@ public:
     void inspect();
     /// After an inspection, for an application that has lost its memory: drops the unsaved entries.
     void forgetUnsaved() { protocol.entries.resize(protocol.promised); }
+    /// Whether the spare protocol's work file is there, which lists it.
+    bool spareInWork() const;
 
     /// From now on the offline copies, and the protocol in work as it is, must never change.
     void freeze();
