@@ -2,6 +2,7 @@
 
 #include "endurance/faults/run/Site.h"
 #include "platform/Failure.h"
+#include "support/SourcePath.h"
 
 #include <QRandomGenerator>
 
@@ -9,6 +10,8 @@ namespace {
 
 // Leftovers of earlier kills are part of the test, but every inspection reads all archives.
 constexpr int killsPerHome = 25;
+
+const QString registrationLines = "include " + sourcePath("demo/register.drive");
 
 class Killer
 {
@@ -20,6 +23,7 @@ public:
     {
         for (const auto& [deed, effort] : m_site.life())
             m_phases[deed.phase] += deed;
+        m_phases["registration"] += registration;
     }
 
     Tally tally;
@@ -29,6 +33,8 @@ public:
     {
         const QList<Deed> deeds = m_phases.values()[number % m_phases.size()];
         const Deed& aim = deeds[m_random.bounded(deeds.size())];
+        if (aim.name == registration.name)
+            return killInRegistration(number);
         try {
             workUntilKilled(aim);
         } catch (const DriveProcess::Killed&) {
@@ -62,6 +68,52 @@ public:
     const QString& lastKill() const { return m_kill; }
 
 private:
+    inline static const Deed registration{"registration", "register"};
+
+    /// On a new tablet beside the one in use. It then must be registered, or ask for it again.
+    void killInRegistration(int number)
+    {
+        m_site.setAside();
+        if (m_cutsPower)
+            m_site.power().takeStock();
+        m_deed = registration;
+        m_kill = QString("kill %1, after the registration").arg(number);
+        try {
+            DriveProcess tablet = m_site.start(m_cutsPower);
+            arm(tablet, m_site.registration());
+            tablet.run(registrationLines);
+        } catch (const DriveProcess::Killed&) {
+            m_kill = QString("kill %1, in the registration at %2").arg(number).arg(m_site.struck());
+        }
+        ++tally["killed in registration"];
+        m_site.arm(DiskControl::Fault::None, 0);
+        if (m_cutsPower)
+            cutPower();
+
+        DriveProcess tablet = m_site.start();
+        tablet.run("launch");
+        for (int waits = 0;
+             tablet.value("step") != "AdminSetup" && tablet.value("step") != "Adresse"
+             && tablet.value("dialog") != "UpdateNews";
+             ++waits) {
+            if (waits == 40)
+                throw Failure("the start ends at " + tablet.value("step"));
+            tablet.run("wait 500");
+        }
+        const bool registered = tablet.value("step") != "AdminSetup";
+        if (tablet.value("dialog") == "UpdateNews")
+            tablet.run("tap AlertSystem.ButSave");
+        else if (!registered)
+            tablet.run(registrationLines);
+        tablet.run("wait step Adresse");
+        m_site.setOnline(false);
+        tablet.run("launch\nwait step Adresse");
+        m_site.setOnline(true);
+        m_ledger.inspectStores();
+        ++tally[registered ? "found registered" : "found to be registered again"];
+        m_site.takeBack();
+    }
+
     // Mostly the strictest: what was not synced is gone.
     void cutPower()
     {

@@ -38,12 +38,13 @@ public:
     void forgetUnsaved() { protocol.entries.resize(protocol.promised); }
     /// Whether the spare protocol's work file is there, which lists it.
     bool spareInWork() const;
+    /// Throws a Failure unless the stores and the database read back whole.
+    void inspectStores() const;
 
     /// From now on the offline copies, and the protocol in work as it is, must never change.
     void freeze();
 
 private:
-    void inspectStores() const;
     void findWorkFile();
     void inspectWork();
     void inspectArchive(const QString& path) const;

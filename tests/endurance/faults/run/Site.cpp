@@ -84,6 +84,18 @@ QString Site::struck() const
     return QString(m_disk->struck).remove(m_home + '/');
 }
 
+void Site::setAside()
+{
+    copyFolder(m_home, m_home + ".aside");
+    files::remove(m_home);
+    files::makeFolder(m_home);
+}
+
+void Site::takeBack()
+{
+    copyFolder(m_home + ".aside", m_home);
+}
+
 void Site::prepareServer()
 {
     const QString file = m_folder.filePath("Probe.xml");
@@ -96,12 +108,14 @@ void Site::prepareServer()
 void Site::rehearse()
 {
     DriveProcess tablet = start();
+    QElapsedTimer watch;
+    watch.start();
     tablet.run("include " + sourcePath("demo/register.drive"));
+    m_registration = {std::chrono::milliseconds(watch.elapsed()), m_disk->changes};
     Clerk clerk(tablet, m_ledger, *m_disk);
     clerk.leaveProtocolInWork();
     m_ledger.freeze();
 
-    QElapsedTimer watch;
     int changes = 0;
     clerk.beginning = [&](const Deed&) {
         watch.start();

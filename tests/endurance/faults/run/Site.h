@@ -33,6 +33,13 @@ public:
     /// The call that the fault began with; empty if it has not begun.
     QString struck() const;
 
+    /// Lays the tablet's files aside and leaves it with none, as a new tablet; takeBack() restores
+    /// them.
+    void setAside();
+    void takeBack();
+
+    /// What the registration took, from the first start on.
+    const Effort& registration() const { return m_registration; }
     /// The deeds of a protocol's life, from the launch on.
     const std::map<Deed, Effort>& life() const { return m_life; }
     int changesInLife() const { return m_changesInLife; }
@@ -48,6 +55,7 @@ private:
     DiskControl* m_disk = nullptr;
     Ledger m_ledger;
     PowerCut m_power{m_home, m_folder.filePath("journal")};
+    Effort m_registration{};
     std::map<Deed, Effort> m_life;
     int m_changesInLife = 0;
 };
