@@ -8,6 +8,7 @@
 #include "platform/files/Files.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <iostream>
 
