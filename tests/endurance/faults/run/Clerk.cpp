@@ -34,7 +34,10 @@ void Clerk::proceed()
     } else if (m_tablet.value("dialog") != "Aus") {
         dismissNotice();
     } else if (const QString step = m_tablet.value("step"); step == "PageReady") {
-        workOn(currentPage());
+        if (!m_protocol.spare.isEmpty() && m_tablet.value("ProtokollFileId") == m_protocol.spare)
+            breakOffSpare();
+        else
+            workOn(currentPage());
     } else if (step == "ProtokollAuswahl" || step == "InWork") {
         m_tablet.run("menu BACK");
     } else if (m_protocol.fileId.isEmpty()) {
@@ -197,15 +200,19 @@ void Clerk::discard()
         m_protocol.discarded = true;
         return;
     }
+    // A notice may have left the address list open.
+    if (m_tablet.value("step") != "NeuAlt") {
+        m_tablet.run("menu BACK");
+        return;
+    }
     if (m_protocol.spare.isEmpty()) {
         m_tablet.run("tap ButNeuesProtokoll");
         m_protocol.spareTenant = m_tablet.value("ZeileA2.P1");
         m_tablet.run("tap ZeileA2");
         const bool created = perform({"discarding", "create the spare"}, "tap ZeileP1");
         m_ledger.inspect();
-        if (!created || m_protocol.spare.isEmpty())
-            return;
-        perform({"discarding", "break off the spare"}, "menu BREAK");
+        if (created && !m_protocol.spare.isEmpty())
+            breakOffSpare();
         return;
     }
 
@@ -218,6 +225,11 @@ void Clerk::discard()
         m_protocol.discarded = true;
         m_ledger.inspect();
     }
+}
+
+void Clerk::breakOffSpare()
+{
+    perform({"discarding", "break off the spare"}, "menu BREAK");
 }
 
 void Clerk::close()

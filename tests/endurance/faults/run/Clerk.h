@@ -49,6 +49,7 @@ private:
     void turn(int page, const QString& phase);
     void breakOff();
     void discard();
+    void breakOffSpare();
     void close();
     void finish();
 
