@@ -67,6 +67,19 @@ TEST(Files, OnlyWhatAReplacementCutShortLeftIsSwept)
     QStringList expected = kept;
     expected.sort();
     EXPECT_EQ(left, expected);
+
+    // In the user's folder, only what cannot be the user's own.
+    const QTemporaryDir user;
+    const QStringList own{"Miete.pdf", "Miete.pdf.backup", "Miete.pdf.SIGNED", "Brief.odt",
+                          "Brief.odt.xQEqdf"};
+    for (const QString& name : own + QStringList{"Miete.pdf.xQEqdf"})
+        files::replace(user.filePath(name), "bytes");
+    files::removeLeftovers(user.path(), true);
+    QStringList userLeft = QDir(user.path()).entryList(QDir::Files);
+    userLeft.sort();
+    QStringList userExpected = own;
+    userExpected.sort();
+    EXPECT_EQ(userLeft, userExpected);
 }
 
 TEST(PlainName, CannotLeaveItsFolder)

@@ -79,9 +79,9 @@ void Startup::SystemFolder()
     for (const QString& folder : folders.all())
         files::makeFolder(folder);
     files::remove(folders.appPackage());
-    for (const QString& folder :
-         {folders.base(), folders.protokolle(), m_root.platform.settings.Data})
+    for (const QString& folder : {folders.base(), m_root.platform.settings.Data})
         files::removeLeftovers(folder);
+    files::removeLeftovers(folders.protokolle(), true);
 }
 
 void Startup::SystemLocalINI()

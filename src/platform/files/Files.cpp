@@ -173,9 +173,14 @@ void remove(const QString& path)
         syncFolderOf(QDir::cleanPath(path));
 }
 
-void removeLeftovers(const QString& folder)
+void removeLeftovers(const QString& folder, bool userFolder)
 {
-    static const QRegularExpression leftover(R"(^(.+)\.[A-Za-z]{6}$)");
+    static const QRegularExpression anyLeftover(R"(^(.+)\.[A-Za-z]{6}$)");
+    // One cut-short copy in 32 has six letters of one case and stays, rather than a
+    // "Miete.pdf.backup".
+    static const QRegularExpression pdfLeftover(
+        R"(^(.+\.pdf)\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$)");
+    const QRegularExpression& leftover = userFolder ? pdfLeftover : anyLeftover;
     for (QDirIterator each(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
          each.hasNext();) {
         const QFileInfo file = each.nextFileInfo();

@@ -45,6 +45,8 @@ void makeFolder(const QString& path);
 void remove(const QString& path);
 /// Removes below `folder` what replacements that were cut short have left: until it takes its
 /// place, a file in the making is named after the file it replaces, with a dot and six letters.
-void removeLeftovers(const QString& folder);
+/// In a folder that the user shares, `userFolder` takes only what cannot be the user's: the
+/// leftovers of PDFs whose six letters mix capitals and small ones, as those of a replacement do.
+void removeLeftovers(const QString& folder, bool userFolder = false);
 
 } // namespace files
