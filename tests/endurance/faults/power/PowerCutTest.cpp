@@ -33,6 +33,9 @@ protected:
         environment.insert("LD_PRELOAD", FAULTY_DISK);
         environment.insert(DiskControl::variable, scratch.filePath("disk"));
         environment.insert(JournalRecord::variable, scratch.filePath("journal"));
+        // The layer is preloaded before the sanitizers' runtime, as in the fault runs.
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
         QProcess subject;
         subject.setProcessEnvironment(environment);
         subject.start(POWER_SUBJECT, QStringList(arguments).replaceInStrings("~", home));
