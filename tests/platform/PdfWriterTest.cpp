@@ -13,6 +13,7 @@ TEST(PdfWriter, ALetterOutsideTheCodePageBecomesItsNearestLatinOne)
         {"Mu\u0308ller", "M\xFCller"},
         {"Шевченко Νίκος", "Schevtschenko Nikos"},
         {"a\tb\u200B\u0001 −3 😀 中", "a b -3 ? ?"},
+        {"Zäh\u00ADler", "Z\xE4hler"},
     };
     for (const auto& [text, bytes] : cases)
         EXPECT_EQ(toCp1252(text), bytes) << text;

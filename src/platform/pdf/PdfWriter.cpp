@@ -161,7 +161,7 @@ int PdfWriter::pageCount() const
 
 double PdfWriter::textWidth(const QString& text, const PdfFont& font) const
 {
-    const QByteArray bytes = toCp1252(QString(text).remove(softHyphen));
+    const QByteArray bytes = toCp1252(text);
     const HPDF_TextWidth thousandths =
         HPDF_Font_TextWidth(m_document->face(font), unsignedData(bytes), bytes.size());
     return thousandths.width * font.size / 1000;
@@ -202,8 +202,7 @@ void PdfWriter::drawText(QPointF start, const QString& text, const PdfFont& font
         setFill(page, font.color);
         HPDF_Page_BeginText(page);
         HPDF_Page_SetFontAndSize(page, face, font.size);
-        // Helvetica would draw a soft hyphen as a hyphen.
-        HPDF_Page_TextOut(page, at.x(), at.y(), toCp1252(QString(text).remove(softHyphen)));
+        HPDF_Page_TextOut(page, at.x(), at.y(), toCp1252(text));
         HPDF_Page_EndText(page);
     });
 }
