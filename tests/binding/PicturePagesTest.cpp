@@ -89,13 +89,16 @@ TEST_F(PicturePages, AreasAndMarkersShrinkWithAPictureTooLargeForItsFrame)
     large.save(&png, "PNG");
     loadKit(archive::pack({{"Gross.png", png.data()}}));
 
+    // Decoded, the picture comes already shrunk; the scale must stay that of its full size.
     show(73, {{"ResBild", "Gross"}, {"RBAreas/RB1", "692,836,1384,1672"}});
+    waitForBackground();
     run("drag 760,1010\nexpect PTY.R1 false\ndrag 420,600\nexpect PTY.R1 true");
     EXPECT_EQ(readBack()["RBGValue"], "1");
 
     // The stored marker marks (111, 143) of the picture, shown at (109.5, 235.5) in the window;
     // the tap is on (200, 300) of the picture as shown.
     show(76, {{"ResBild", "Gross"}, {"Points", "100,200"}});
+    waitForBackground();
     run("drag 254,464\ndrag 110,236\nexpect PTY.ButCount 2");
     EXPECT_EQ(readBack()["Points"], "389,657");
 }

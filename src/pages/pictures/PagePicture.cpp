@@ -35,8 +35,9 @@ void PagePicture::showStill(const ResourceKit& kit, const QString& name)
     setSize(fullSize);
     background::compute(
         this, [kit, name] { return kit.GetResKitBitmap(name, frame); },
+        // Decoded already fitted to the frame: its size would undo the scale of the full one.
         [this](const std::optional<pictures::Picture>& picture) {
-            picture ? show(picture->image) : showPlaceholder();
+            picture ? setImage(picture->image) : showPlaceholder();
         },
         trace);
 }
