@@ -1,5 +1,8 @@
+#include "drive/Hand.h"
+#include "drive/ViewLookup.h"
 #include "support/PageStand.h"
 #include "support/Testing.h"
+#include "ui/widgets/CheckBox.h"
 
 using Keys = PageStand::Keys;
 
@@ -20,6 +23,25 @@ TEST(GridPages, OptionsExcludeEachOtherOnlyWithinTheirRow)
         expect PTY.Z2.RBGroupValue 2
         expect PTY.Z3.RBGroupValue 1
     )");
+}
+
+TEST(GridPages, ABoxTicksOnlyWhereTheFingerIsLifted)
+{
+    PageStand stand;
+    stand.show(32, {});
+    const auto& box = *stand.root().find<CheckBox>("PTY.Z1.CB2");
+    const QPointF middle = viewLookup::touchPoint(stand.app().window(), box);
+    Hand hand(stand);
+    for (const QPointF away : {QPointF(90, 0), QPointF(0, -300), QPointF(0, 300)}) {
+        hand.down(middle);
+        EXPECT_TRUE(box.BUT->isDown());
+        hand.moveTo(middle + away);
+        hand.up();
+        EXPECT_FALSE(box.BUT->isDown()) << away.x() << ", " << away.y();
+        EXPECT_FALSE(box.State()) << away.x() << ", " << away.y();
+    }
+    stand.run("tap PTY.Z1.CB2");
+    EXPECT_TRUE(box.State());
 }
 
 TEST(GridPages, RemarksAreTypedOrPickedAndAHiddenRowIsReset)

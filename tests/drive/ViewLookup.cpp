@@ -2,6 +2,7 @@
 
 #include "core/MainController.h"
 #include "drive/RootFields.h"
+#include "ui/widgets/Choice.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -88,8 +89,11 @@ QString value(MainController& root, const QString& path)
 
 const QQuickItem* drawing(const QQuickView& window, const View& view)
 {
+    // A choice's item draws it and takes the touches of its button.
+    const auto* choice = qobject_cast<const Choice*>(view.parent());
+    const View* drawn = choice && choice->BUT == &view ? choice : &view;
     return findItem(window.rootObject(), [&](const QQuickItem& candidate) {
-        return candidate.property("view").value<QObject*>() == &view;
+        return candidate.property("view").value<QObject*>() == drawn;
     });
 }
 

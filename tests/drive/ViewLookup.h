@@ -16,7 +16,7 @@ View& view(MainController& root, const QString& path);
 /// A text's text, a choice's State or a property; "step" and "dialog" are the current labels.
 QString value(MainController& root, const QString& path);
 
-/// The visible item that draws the view, or null.
+/// The visible item that draws the view, or null. A choice's button is drawn by the choice.
 const QQuickItem* drawing(const QQuickView& window, const View& view);
 
 /// The middle of the view in the window. Fails if a finger could not reach it there.

@@ -27,7 +27,7 @@ ColumnCard {
         Row {
             id: scope
 
-            CheckBoxItem {
+            ChoiceItem {
                 view: card.view.CB
                 caption: scopeText.text
             }

@@ -41,7 +41,7 @@ PageColumn {
             active: page.view.CB !== null
 
             Row {
-                CheckBoxItem {
+                ChoiceItem {
                     id: lock
                     view: page.view.CB
                     caption: "Position festhalten"

@@ -47,7 +47,7 @@ Card {
     Replicator {
         model: row.view.options
 
-        RadioButtonItem {
+        ChoiceItem {
             required property RadioButton modelData
             required property int index
 
@@ -63,7 +63,7 @@ Card {
     Replicator {
         model: row.view.checks
 
-        CheckBoxItem {
+        ChoiceItem {
             required property CheckBox modelData
             required property int index
             readonly property int column: row.view.options.length + index

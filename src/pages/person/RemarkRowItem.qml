@@ -10,7 +10,7 @@ Card {
     visible: view.visible
     height: Math.max(description.implicitHeight, remark.height) + 2 * Theme.gap
 
-    CheckBoxItem {
+    ChoiceItem {
         id: box
         view: row.view.CB
         x: Theme.smallGap

@@ -22,7 +22,7 @@ ColumnCard {
             required property CheckBox modelData
             required property int index
 
-            CheckBoxItem {
+            ChoiceItem {
                 id: box
                 view: row.modelData
                 height: area.height

@@ -41,7 +41,7 @@ ColumnCard {
                 required property RadioButton modelData
                 required property int index
 
-                RadioButtonItem {
+                ChoiceItem {
                     id: option
                     view: answer.modelData
                     caption: caption.text

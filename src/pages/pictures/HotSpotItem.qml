@@ -2,7 +2,7 @@ import QtQuick
 import Quartello.Pages
 import Quartello.Ui
 
-ChoiceItem {
+ChoiceArea {
     id: spot
 
     required property HotSpot hotSpot
@@ -18,9 +18,11 @@ ChoiceItem {
     y: hotSpot.shown.y
     width: hotSpot.shown.width
     height: hotSpot.shown.height
-    accessibleRole: [Accessible.RadioButton, Accessible.CheckBox, Accessible.Button,
+    Accessible.role: [Accessible.RadioButton, Accessible.CheckBox, Accessible.Button,
         Accessible.Button][hotSpot.kind]
-    caption: isMarker ? "Markierung entfernen" : "Bereich " + hotSpot.number
+    Accessible.name: isMarker ? "Markierung entfernen" : "Bereich " + hotSpot.number
+    Accessible.checked: hotSpot.State
+    Accessible.onPressAction: spot.tap()
 
     Rectangle {
         anchors.fill: parent

@@ -26,7 +26,7 @@ Item {
     Optional {
         active: row.view.radio
 
-        RadioButtonItem {
+        ChoiceItem {
             view: row.view.choice
             width: row.textX
             height: row.height
@@ -37,7 +37,7 @@ Item {
     Optional {
         active: !row.view.radio
 
-        CheckBoxItem {
+        ChoiceItem {
             view: row.view.choice
             width: row.textX
             height: row.height

@@ -24,7 +24,7 @@ Flow {
             required property RadioButton modelData
             required property int index
 
-            RadioButtonItem {
+            ChoiceItem {
                 view: option.modelData
                 caption: caption.text
             }

@@ -9,7 +9,7 @@ Row {
     required property Button area
     required property string caption
 
-    RadioButtonItem {
+    ChoiceItem {
         view: row.option
         caption: row.caption
     }

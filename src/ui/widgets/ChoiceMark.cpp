@@ -1,0 +1,144 @@
+#include "ui/widgets/ChoiceMark.h"
+
+#include "ui/theme/ThemeValues.h"
+#include "ui/widgets/CheckBox.h"
+
+#include <QMutex>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace {
+
+constexpr qreal markSize = 36;
+
+struct Face {
+    bool checkBox;
+    bool state;
+    bool down;
+    /// The mark's width on the screen, in device pixels.
+    int pixels;
+
+    bool operator==(const Face&) const = default;
+};
+
+size_t qHash(const Face& face, size_t seed = 0)
+{
+    return qHashMulti(seed, face.checkBox, face.state, face.down, face.pixels);
+}
+
+// A ring of `border` inside `outer`, filled with `fill`; corners of `radius`.
+void drawFramed(QPainter& painter, const QRectF& outer, qreal radius, qreal border,
+                const QColor& frame, const QColor& fill)
+{
+    painter.setPen(Qt::NoPen);
+    if (border > 0) {
+        painter.setBrush(frame);
+        painter.drawRoundedRect(outer, radius, radius);
+    }
+    painter.setBrush(fill);
+    const qreal inner = std::max<qreal>(0, radius - border);
+    painter.drawRoundedRect(outer.adjusted(border, border, -border, -border), inner, inner);
+}
+
+QImage paint(const Face& face, const theme::Values& theme)
+{
+    const qreal scale = face.pixels / markSize;
+    QImage image(face.pixels, face.pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    const QRectF whole(0, 0, markSize, markSize);
+    if (!face.checkBox) {
+        drawFramed(painter, whole, markSize / 2, face.state ? 3 : 2,
+                   face.state ? theme.accent : theme.outline,
+                   face.down ? theme.tintPressed : theme.surface);
+        if (face.state) {
+            painter.setBrush(theme.accent);
+            painter.drawEllipse(whole.adjusted(7, 7, -7, -7));
+        }
+        return image;
+    }
+    const QColor fill = face.state ? (face.down ? theme.accentPressed : theme.accent)
+                                   : (face.down ? theme.tintPressed : theme.surface);
+    drawFramed(painter, whole, 6, face.state ? 0 : 2, theme.outline, fill);
+    if (face.state) {
+        QFont icons(theme.iconFamily);
+        icons.setPixelSize(theme.iconSize);
+        painter.setFont(icons);
+        painter.setPen(theme.inkOnAccent);
+        const qreal inset = (markSize - theme.iconSize) / 2;
+        painter.drawText(whole.adjusted(inset, inset, -inset, -inset), Qt::AlignCenter, "check");
+    }
+    return image;
+}
+
+// Shared by every mark of every window; scene graphs may be synchronised on threads of their own.
+QImage facePicture(const Face& face, const theme::Values& theme)
+{
+    static QMutex guard;
+    static QHash<Face, QImage> pictures;
+    const QMutexLocker lock(&guard);
+    auto picture = pictures.find(face);
+    if (picture == pictures.end())
+        picture = pictures.insert(face, paint(face, theme));
+    return *picture;
+}
+
+class MarkNode : public QSGNode
+{
+public:
+    explicit MarkNode(QSGImageNode* image)
+        : image(image)
+    {
+        appendChildNode(image);
+    }
+
+    QSGImageNode* const image;
+    std::optional<Face> face;
+};
+
+} // namespace
+
+ChoiceMark::ChoiceMark(QQuickItem* parent)
+    : ChoiceArea(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+bool ChoiceMark::isCheckBox() const
+{
+    return qobject_cast<const CheckBox*>(view());
+}
+
+QSGNode* ChoiceMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    if (!view()) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto* node = static_cast<MarkNode*>(oldNode);
+    if (!node) {
+        node = new MarkNode(window()->createImageNode());
+        node->image->setOwnsTexture(true);
+        node->image->setFiltering(QSGTexture::Linear);
+    }
+    const qreal onScreen = mapRectToScene(QRectF(0, 0, markSize, markSize)).width();
+    const Face face{.checkBox = isCheckBox(),
+                    .state = view()->State(),
+                    .down = view()->BUT->isDown(),
+                    .pixels =
+                        std::max(1, qRound(onScreen * window()->effectiveDevicePixelRatio()))};
+    if (node->face != face) {
+        const QImage picture = facePicture(face, theme::values(*this));
+        node->image->setTexture(window()->createTextureFromImage(picture));
+        node->image->setSourceRect(picture.rect());
+        node->face = face;
+    }
+    QRectF target(0, 0, markSize, markSize);
+    target.moveCenter(boundingRect().center());
+    node->image->setRect(target);
+    return node;
+}
