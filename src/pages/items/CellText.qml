@@ -1,9 +1,8 @@
 import QtQuick
 import Quartello.Ui
 
-// A text of a list's row. A screenful is made at once, so it is lighter than a BodyText: it does
-// without kerning, and leaves screen readers to its row. With more than one line it wraps rather
-// than get smaller or cut.
+// A text of a list's row. A screenful is made at once, so it is lighter than a BodyText: it leaves
+// screen readers to its row. With more than one line it wraps rather than get smaller or cut.
 Text {
     property int lines: 1
 

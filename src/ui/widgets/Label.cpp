@@ -83,6 +83,8 @@ int Label::fittingSize(const QString& text, qreal room, const QString& family, i
                        int fullSize, int leastSize, int lines)
 {
     QFont font(family, -1, weight);
+    // As the texts are shown.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPixelSize(fullSize);
     int largest = std::max(leastSize, wholeSyllableSize(text, room, font));
     const auto fits = [&](int size) {

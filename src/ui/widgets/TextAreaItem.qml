@@ -66,6 +66,7 @@ FieldFrame {
             selectionColor: Theme.accent
             font.family: Theme.fontFamily
             font.pixelSize: Theme.textSize
+            font.preferShaping: false
             onTextChanged: if (activeFocus && text !== field.view.text) field.view.edit(text)
             onCursorRectangleChanged: if (activeFocus) flick.reveal(cursorRectangle)
             Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)

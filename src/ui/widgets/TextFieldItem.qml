@@ -32,6 +32,7 @@ FieldFrame {
         selectionColor: Theme.accent
         font.family: Theme.fontFamily
         font.pixelSize: field.textSize
+        font.preferShaping: false
         onTextEdited: field.view.edit(text)
         onPreeditTextChanged: field.view.composing = preeditText
         onAccepted: field.view.accepted()
