@@ -77,10 +77,26 @@ int lineCount(const QString& text, qreal room, const QFont& font)
     return lines;
 }
 
-} // namespace
+struct Fitting {
+    QString text;
+    qreal room;
+    QString family;
+    int weight;
+    int fullSize;
+    int leastSize;
+    int lines;
 
-int Label::fittingSize(const QString& text, qreal room, const QString& family, int weight,
-                       int fullSize, int leastSize, int lines)
+    bool operator==(const Fitting&) const = default;
+};
+
+size_t qHash(const Fitting& fitting, size_t seed = 0)
+{
+    return qHashMulti(seed, fitting.text, fitting.room, fitting.family, fitting.weight,
+                      fitting.fullSize, fitting.leastSize, fitting.lines);
+}
+
+int measuredSize(const QString& text, qreal room, const QString& family, int weight, int fullSize,
+                 int leastSize, int lines)
 {
     QFont font(family, -1, weight);
     // As the texts are shown.
@@ -100,4 +116,21 @@ int Label::fittingSize(const QString& text, qreal room, const QString& family, i
         (fits(middle) ? smallest : largest) = middle;
     }
     return smallest;
+}
+
+} // namespace
+
+int Label::fittingSize(const QString& text, qreal room, const QString& family, int weight,
+                       int fullSize, int leastSize, int lines)
+{
+    // A page measures its labels again on every visit, and a long text takes several layouts.
+    // Each thread that draws keeps its own answers; a template's texts stay far below the bound.
+    thread_local QHash<Fitting, int> answers;
+    const Fitting fitting{text, room, family, weight, fullSize, leastSize, lines};
+    if (const auto known = answers.constFind(fitting); known != answers.cend())
+        return *known;
+    if (answers.size() >= 20'000)
+        answers.clear();
+    const int size = measuredSize(text, room, family, weight, fullSize, leastSize, lines);
+    return *answers.insert(fitting, size);
 }
