@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Steps.h"
+#include "platform/Memory.h"
 
 #include <QGuiApplication>
 #include <QQmlExtensionPlugin>
@@ -35,4 +36,5 @@ void Application::configureQt()
     // Code that Qt 6.4 compiles just in time can crash the garbage collector, as the PDF module's
     // does on long protocols. Qt reads this once, for all of its script engines.
     qputenv("QV4_FORCE_INTERPRETER", "1");
+    memory::keepLargeBlocks();
 }

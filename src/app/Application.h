@@ -11,7 +11,8 @@ class Steps;
 class Application
 {
 public:
-    /// Call it before anything else: the default folders and the script engines depend on it.
+    /// Call it before anything else: the default folders, the script engines and the allocator
+    /// depend on it.
     static void configureQt();
 
     explicit Application(Platform& platform);
