@@ -34,7 +34,7 @@ Item {
         TouchArea {
             anchors.fill: parent
             view: page.view.ButMain
-            onPressed: mouse => page.view.aimAt(Qt.point(mouse.x, mouse.y))
+            onPressedAt: point => page.view.aimAt(point)
             Accessible.name: "Markierung setzen"
         }
     }
