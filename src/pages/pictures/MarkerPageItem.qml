@@ -34,7 +34,7 @@ Item {
         TouchArea {
             anchors.fill: parent
             view: page.view.ButMain
-            onPressedAt: point => page.view.aimAt(point)
+            onPressed: mouse => page.view.aimAt(Qt.point(mouse.x, mouse.y))
             Accessible.name: "Markierung setzen"
         }
     }
