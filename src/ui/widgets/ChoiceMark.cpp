@@ -5,7 +5,6 @@
 
 #include <QMutex>
 #include <QPainter>
-#include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
