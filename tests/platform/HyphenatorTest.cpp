@@ -59,6 +59,11 @@ TEST(Hyphenator, BreaksGermanWordsAtTheirSyllables)
         {"Bürgeramt Kautionsrückzahlung Ersatzschlüssel Dachgeschosswohnung Außenanlage",
          "Bür-ger-amt Kau-ti-ons-rück-zah-lung Er-satz-schlüs-sel Dach-ge-schoss-woh-nung "
          "Au-ßen-an-la-ge"},
+        // Where the patterns misplace a compound's joint, a correction holds.
+        {"Zwischenablesung zufriedenstellende Schimmelsanierung Außenwandecke Außenecken",
+         "Zwi-schen-ab-le-sung zu-frie-den-stel-len-de Schim-mel-sa-nie-rung Au-ßen-wand-ecke "
+         "Au-ßen-ecken"},
+        {"NACHTSPEICHERZÄHLER Internetanbieter", "NACHT-SPEI-CHER-ZÄH-LER In-ter-net-an-bie-ter"},
         // Addresses stay whole.
         {"Hausverwaltung: verwaltung@wohnbau-lindenhof.de, "
          "https://www.wohnbau-lindenhof.de/kontakt",
@@ -123,7 +128,8 @@ TEST(Hyphenator, AgreesWithTheWholeDictionary)
                 breaks.append(at + 1);
         }
         QString expected = word;
-        const QList<qsizetype> kept = syllables::withVowels(word, breaks);
+        const QList<qsizetype> kept =
+            syllables::withVowels(word, syllables::corrected(word, breaks));
         for (auto start = kept.crbegin(); start != kept.crend(); ++start)
             expected.insert(*start, '-');
         hyphenatedWords += expected != word;

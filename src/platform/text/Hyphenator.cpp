@@ -235,7 +235,7 @@ QString withSoftHyphens(HyphenDict* dictionary, const QString& word, const std::
             breaks.append(at + 1);
     }
     QString result = word;
-    const QList<qsizetype> kept = syllables::withVowels(word, breaks);
+    const QList<qsizetype> kept = syllables::withVowels(word, syllables::corrected(word, breaks));
     for (auto start = kept.crbegin(); start != kept.crend(); ++start)
         result.insert(*start, softHyphen);
     if (replacements) {

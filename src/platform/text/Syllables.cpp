@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 bool isVowel(QChar letter)
@@ -25,7 +28,41 @@ bool beginsSyllable(QStringView consonants)
     return consonants.size() == 1 || clusters.contains(consonants.toString().toLower());
 }
 
+/// Parts of words, hyphenated as they should be. Each spans the joint that the patterns get wrong
+/// and is long enough not to turn up inside unrelated words.
+constexpr std::u16string_view corrections[] = {
+    u"bal-kon-ent",  u"bel-an-schluss",   u"den-stel-len",      u"guss-as-phalt",
+    u"hal-ben",      u"luft-ent",         u"mel-sa-nie-rung",   u"net-an-bie-ter",
+    u"rad-ab-stell", u"schen-ab-le-sung", u"senk-au-to-ma-tik", u"spei-cher",
+    u"tür-zar-ge",   u"vlies-ta-pe-te",   u"wand-ab",           u"wand-ecke",
+    u"wand-ober",    u"ßen-ecke",
+};
+
 } // namespace
+
+QList<qsizetype> syllables::corrected(QStringView word, QList<qsizetype> breaks)
+{
+    const QString small = word.toString().toLower();
+    for (std::u16string_view correction : corrections) {
+        QString letters;
+        QList<qsizetype> own;
+        for (char16_t c : correction) {
+            if (c == u'-')
+                own.append(letters.size());
+            else
+                letters += QChar(c);
+        }
+        for (qsizetype start = small.indexOf(letters); start >= 0;
+             start = small.indexOf(letters, start + letters.size())) {
+            const qsizetype end = start + letters.size();
+            breaks.removeIf([&](qsizetype at) { return at > start && at < end; });
+            for (qsizetype at : own)
+                breaks.append(start + at);
+        }
+    }
+    std::ranges::sort(breaks);
+    return breaks;
+}
 
 QList<qsizetype> syllables::withVowels(QStringView word, QList<qsizetype> breaks)
 {

@@ -11,4 +11,9 @@ namespace syllables {
 /// where the two begin a syllable ("schlüs"), and otherwise the one before ("Bürger", "Rück").
 QList<qsizetype> withVowels(QStringView word, QList<qsizetype> breaks);
 
+/// `breaks` mended where `word` holds a compound whose joint the German patterns misplace
+/// ("Zwische-nablesung", "zufriedens-tellend"), or a word that they break off at one letter
+/// ("Außen-e-cke"). The list holds such words of handovers; others keep the patterns' breaks.
+QList<qsizetype> corrected(QStringView word, QList<qsizetype> breaks);
+
 } // namespace syllables
