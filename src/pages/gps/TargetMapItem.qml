@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Quartello.Pages
 import Quartello.Ui
 
@@ -21,13 +22,13 @@ Rectangle {
     Rectangle {
         anchors.centerIn: parent
         width: map.width
-        height: 1
+        height: Theme.hairline(Window.width, Window.height)
         color: Theme.line
     }
 
     Rectangle {
         anchors.centerIn: parent
-        width: 1
+        width: Theme.hairline(Window.width, Window.height)
         height: map.height
         color: Theme.line
     }

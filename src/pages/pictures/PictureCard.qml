@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Quartello.Ui
 
 // The frame of a picture page, with a hint below. Its children count from the picture's corner,
@@ -16,9 +17,10 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: -1
+        anchors.margins: -border.width
         color: Theme.surface
         border.color: Theme.line
+        border.width: Theme.hairline(Window.width, Window.height)
     }
 
     SmallText {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Window
 import Quartello.Pages
 import Quartello.Ui
 
@@ -19,7 +20,7 @@ Item {
         visible: row.y > 0
         x: Theme.gap
         width: row.width - 2 * x
-        height: 1
+        height: Theme.hairline(Window.width, Window.height)
         color: Theme.track
     }
 

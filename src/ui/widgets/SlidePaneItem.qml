@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Quartello.Ui
 
 // `delegate` is a SlideRow. Only the rows in sight exist, and they are reused as the list moves.
@@ -78,5 +79,6 @@ Rectangle {
         anchors.fill: parent
         color: "transparent"
         border.color: Theme.line
+        border.width: Theme.hairline(Window.width, Window.height)
     }
 }
