@@ -9,8 +9,9 @@ Item {
     default property alias content: area.content
     property alias header: header.data
     property alias spacing: area.spacing
-    // The height that the children have without scrolling.
+    // The height that the children have without scrolling, and where they begin.
     readonly property alias room: area.height
+    readonly property alias roomY: area.y
 
     Column {
         id: header

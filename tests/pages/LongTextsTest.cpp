@@ -1,3 +1,4 @@
+#include "pages/amounts/AmountPage.h"
 #include "pages/grid/GridPage.h"
 #include "support/PageStand.h"
 #include "support/Testing.h"
@@ -146,12 +147,14 @@ TEST(LongTexts, NeitherShrinkNorBreakInsideASyllableNorOverlapNorGetCut)
         ASSERT_TRUE(page);
         EXPECT_EQ(faults(page), QStringList());
 
-        // Scrolled to its end, a grid still shows its column captions.
+        // Scrolled to its end, a grid or a list of amounts still shows its column captions.
         QStringList captionTexts;
         if (const auto* grid = qobject_cast<const GridPage*>(stand.root().PTY.data())) {
             for (const Label* caption : grid->captions)
                 captionTexts += caption->shownText();
         }
+        if (qobject_cast<const AmountPage*>(stand.root().PTY.data()))
+            captionTexts = {"Position", "Einzelpreis", "Anzahl", "Betrag in €", "Wert"};
         const auto captions = [&] {
             QList<QRectF> places;
             for (const QQuickItem* text : shownTexts(page)) {

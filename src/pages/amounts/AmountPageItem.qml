@@ -17,36 +17,40 @@ Item {
     }
 
     PageColumn {
+        id: column
         width: page.width
         height: total.y
+
+        // The captions stay in sight while the rows scroll.
+        header: Row {
+            x: card.padding
+
+            SmallText {
+                width: card.innerWidth - page.amountWidth - page.quantityWidth
+                text: "Position"
+            }
+
+            SmallText {
+                width: page.amountWidth
+                rightPadding: Theme.gap
+                horizontalAlignment: Text.AlignRight
+                text: page.view.counted ? "Einzelpreis" : page.view.money ? "Betrag in €" : "Wert"
+            }
+
+            SmallText {
+                visible: page.view.counted
+                width: page.quantityWidth
+                leftPadding: Theme.gap
+                horizontalAlignment: Text.AlignHCenter
+                text: "Anzahl"
+            }
+        }
 
         ColumnCard {
             id: card
 
             padding: 16
             spacing: Theme.smallGap
-
-            Row {
-                SmallText {
-                    width: card.innerWidth - page.amountWidth - page.quantityWidth
-                    text: "Position"
-                }
-
-                SmallText {
-                    width: page.amountWidth
-                    rightPadding: Theme.gap
-                    horizontalAlignment: Text.AlignRight
-                    text: page.view.counted ? "Einzelpreis" : page.view.money ? "Betrag in €" : "Wert"
-                }
-
-                SmallText {
-                    visible: page.view.counted
-                    width: page.quantityWidth
-                    leftPadding: Theme.gap
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Anzahl"
-                }
-            }
 
             Replicator {
                 model: page.view.rows
@@ -65,7 +69,7 @@ Item {
 
     Rectangle {
         id: total
-        y: Math.min(Theme.titleHeight + card.height + Theme.gap, page.height - height - Theme.gap)
+        y: Math.min(column.roomY + card.height + Theme.gap, page.height - height - Theme.gap)
         width: page.width
         height: Theme.buttonHeight
         radius: Theme.radius
