@@ -19,16 +19,26 @@ Card {
         return size
     }
 
+    // Beside the scale, the description ends well before the first step's caption, which would
+    // otherwise read as its last word. A longer one stands above the scale, across the row.
+    readonly property int besideWidth: view.centreOfStep(1) - stepWidth / 2 - Theme.margin
+                                       - 2 * Theme.padding
+    readonly property bool descriptionAbove: view.Desc.fittingSize(view.Desc.shownText, besideWidth,
+                                                                   Theme.fontFamily, Font.DemiBold,
+                                                                   Theme.textSize, Theme.textSize - 1,
+                                                                   3) < Theme.textSize
+
     visible: view.visible
     width: parent ? parent.width : 0
-    height: Math.max(scale.height, description.height) + 2 * Theme.gap
+    height: descriptionAbove ? scale.y + scale.height + Theme.gap
+                             : Math.max(scale.height, description.height) + 2 * Theme.gap
 
     WholeWordLabel {
         id: description
         view: row.view.Desc
         x: Theme.padding
-        y: (row.height - height) / 2
-        width: 212
+        y: row.descriptionAbove ? Theme.gap : (row.height - height) / 2
+        width: row.descriptionAbove ? row.width - 2 * Theme.padding : row.besideWidth
         weight: Font.DemiBold
     }
 
@@ -36,7 +46,8 @@ Card {
     Item {
         id: scale
         x: -Theme.margin
-        y: (row.height - height) / 2
+        y: row.descriptionAbove ? description.y + description.height + Theme.smallGap
+                                : (row.height - height) / 2
         height: knob.y + knob.height
 
         Rectangle {
