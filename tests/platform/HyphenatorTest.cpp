@@ -63,7 +63,8 @@ TEST(Hyphenator, BreaksGermanWordsAtTheirSyllables)
         {"Zwischenablesung zufriedenstellende Schimmelsanierung Außenwandecke Außenecken",
          "Zwi-schen-ab-le-sung zu-frie-den-stel-len-de Schim-mel-sa-nie-rung Au-ßen-wand-ecke "
          "Au-ßen-ecken"},
-        {"NACHTSPEICHERZÄHLER Internetanbieter", "NACHT-SPEI-CHER-ZÄH-LER In-ter-net-an-bie-ter"},
+        {"NACHTSPEICHERZÄHLER Internetanbieter Spülenausschnitt",
+         "NACHT-SPEI-CHER-ZÄH-LER In-ter-net-an-bie-ter Spü-len-aus-schnitt"},
         // Addresses stay whole.
         {"Hausverwaltung: verwaltung@wohnbau-lindenhof.de, "
          "https://www.wohnbau-lindenhof.de/kontakt",
