@@ -11,17 +11,17 @@
 namespace {
 
 struct Selection : testing::Test {
-    void addInWork(const QString& name, const QString& fileId)
+    void addInWork(const QString& name, const QString& fileId, InWorkRow row = {})
     {
         const QString work = tablet.root().folders().work() + '/' + name;
         files::makeFolder(work);
         for (const char* suffix : {".xml", ".tmp", ".log", "/foto.jpg"})
             files::replace(work + suffix, "1");
-        tablet.root().DBConnect.addInWork({.ProtokollName = "Einzug",
-                                           .ProtokollVersion = "2",
-                                           .ProtokollDateiWork = name + ".xml",
-                                           .PER_NAME1 = name,
-                                           .ProtokollFileId = fileId});
+        if (row.ProtokollName.isEmpty())
+            row = {.ProtokollName = "Einzug", .ProtokollVersion = "2", .PER_NAME1 = name};
+        row.ProtokollDateiWork = name + ".xml";
+        row.ProtokollFileId = fileId;
+        tablet.root().DBConnect.addInWork(row);
     }
 
     void enterAddress(const QString& name, const QString& street)
@@ -133,6 +133,30 @@ TEST_F(Selection, ARowTakesASecondLineRatherThanCutItsText)
     EXPECT_TRUE(showsWhole(tablet, "ZeileP2.P1", 2, 22, "ZeileP2"));
     EXPECT_TRUE(showsWhole(tablet, "ZeileP2.P2", 1, 18, "ZeileP2"));
     tablet.run("tap ZeileP2\nwait step PageReady\nexpect ProtokollName " + title.arg("Süd"));
+}
+
+TEST_F(Selection, ALongRowTakesTheRoomThatTheOthersLeaveRatherThanShrink)
+{
+    tablet.registerDemo();
+    addInWork("lang", "lang",
+              {.ProtokollName = "Alle Seitentypen mit den langen Texten einer Hausverwaltung aus "
+                                "Leipzig-Lindenau",
+               .ProtokollVersion = "1",
+               .PER_VORNAME = "Maximiliane-Henriette",
+               .PER_NAME1 = "Schulze-Wittenberg von Hohenstein-Lüdenscheid",
+               .PER_STRASSE = "Bürgermeister-Dr.-Schönfelder-Straße 127a, Hinterhaus, Aufgang B",
+               .PER_ORT = "Leipzig-Lindenau-Altlindenau",
+               .Datum = "05.01.2026 09:07:00"});
+    addInWork("kurz", "kurz");
+    tablet.run("launch\nwait step NeuAlt\ntap ButAltesProtokoll\nexpect ZeileI2.P21 kurz");
+    EXPECT_TRUE(showsWhole(tablet, "ZeileI1.P1", 3, 22, "ZeileI1"));
+    EXPECT_TRUE(showsWhole(tablet, "ZeileI1.P21", 2, 22, "ZeileI1"));
+    EXPECT_TRUE(showsWhole(tablet, "ZeileI1.P22", 2, 18, "ZeileI1"));
+    EXPECT_TRUE(showsWhole(tablet, "ZeileI2.P1", 1, 22, "ZeileI2"));
+    // A touch goes to the row under the finger, whatever the heights.
+    tablet.run("hold ZeileI2 500\ntap AlertSystem.ButJa\nexpect ZeileI2.visible false");
+    EXPECT_EQ(tablet.value("ZeileI1.P21"), "Schulze-Wittenberg von Hohenstein-Lüdenscheid, "
+                                           "Maximiliane-Henriette");
 }
 
 TEST_F(Selection, WithoutAnAddressListTheTemplatesComeFirst)

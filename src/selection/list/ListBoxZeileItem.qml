@@ -12,9 +12,13 @@ Item {
     // A template has a title and its version; an address a name, a street and a place; a protocol
     // in work its title, date, tenant, street and place.
     readonly property int count: view.texts.length
-    readonly property real room: height - 2 * inset - lines.spacing * (count === 5 ? 2 : 0)
+    // What the row takes beside its lines.
+    readonly property real chrome: 2 * inset + lines.spacing * (count === 5 ? 2 : 0)
+    readonly property real room: height - chrome
     readonly property real need: first.need + (middle.visible ? middle.need : 0) + (last.visible ? last.need : 0)
     readonly property real squeeze: Math.min(1, room / need)
+    // The height at which its letters keep their full size, with a little air.
+    readonly property real fullHeight: Math.ceil(need + chrome + Theme.gap)
     // The lines of a text have room above and below it already.
     readonly property int inset: 1
 

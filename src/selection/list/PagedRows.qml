@@ -9,7 +9,37 @@ Item {
     id: pager
 
     required property ListScreen list
-    readonly property int rowHeight: Math.floor((height - 2) / rows.count)
+    // Where every row fits, all are equally high. A row that needs more takes it from the others,
+    // which stay equally high among themselves; only where the rows together lack the room do their
+    // letters get smaller.
+    readonly property var rowHeights: {
+        const total = height - 2
+        const needs = []
+        for (let index = 0; index < rows.made; ++index) {
+            const row = rows.itemAt(index) as ListBoxZeileItem
+            needs.push(row && row.visible ? row.fullHeight : 0)
+        }
+        const larger = needs.slice().sort((one, other) => other - one)
+        let rest = total
+        let taken = 0
+        while (taken < larger.length && larger[taken] > rest / (larger.length - taken))
+            rest -= larger[taken++]
+        if (taken === larger.length) {
+            const sum = needs.reduce((all, need) => all + need, 0)
+            return needs.map(need => Math.floor(need * total / sum))
+        }
+        const even = Math.floor(rest / (larger.length - taken))
+        return needs.map(need => need > even ? need : even)
+    }
+    readonly property var rowTops: {
+        const tops = []
+        let top = 0
+        for (const rowHeight of rowHeights) {
+            tops.push(top)
+            top += rowHeight
+        }
+        return tops
+    }
 
     Card {
         id: card
@@ -30,8 +60,13 @@ Item {
             readonly property TouchStrip view: pager.list.ScrollInv
 
             function rowAt(x: real, y: real): Button {
-                return contains(Qt.point(x, y)) ? pager.list.rows[Math.floor(y / pager.rowHeight)] ?? null
-                                                : null
+                if (!contains(Qt.point(x, y)))
+                    return null
+                for (let index = 0; index < pager.rowTops.length; ++index) {
+                    if (y < pager.rowTops[index] + pager.rowHeights[index])
+                        return pager.list.rows[index] ?? null
+                }
+                return null
             }
 
             anchors.fill: parent
@@ -43,16 +78,21 @@ Item {
 
             Repeater {
                 id: rows
+
+                // The rows made so far, whose heights the pager shares out.
+                property int made: 0
+
                 model: pager.list.rows
+                onItemAdded: index => made = index + 1
 
                 ListBoxZeileItem {
                     required property ListBoxZeile modelData
                     required property int index
 
                     view: modelData
-                    y: index * pager.rowHeight
+                    y: pager.rowTops[index] ?? 0
                     width: strip.width
-                    height: pager.rowHeight
+                    height: pager.rowHeights[index] ?? 0
                 }
             }
         }
