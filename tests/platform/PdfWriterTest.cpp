@@ -28,6 +28,12 @@ TEST(PdfWriter, WrapsBetweenWordsAndBreaksOnlyAWordThatFitsNoLine)
     EXPECT_DOUBLE_EQ(writer.textWidth("0€", font), 11.12);
     EXPECT_EQ(writer.wrap("11 22 333-444\r\n\n55555555 6", font, 34),
               QStringList({"11 22", "333-", "444", "", "555555", "55 6"}));
+    // An address does not break at its own hyphens; one that fits no line breaks where it must.
+    const QString mail = "info@wohnbau-lindenhof.de";
+    EXPECT_EQ(writer.wrap("Post an " + mail, font, writer.textWidth(mail, font)),
+              QStringList({"Post an", mail}));
+    EXPECT_EQ(writer.wrap("www.wohnbau-lindenhof.de", font, writer.textWidth("www.wohnbau", font)),
+              QStringList({"www.wohnbau", "-lindenhof.de"}));
 }
 
 TEST(PdfWriter, BreaksAGermanWordOnlyAtItsSyllablesAndDrawsTheHyphen)

@@ -170,8 +170,10 @@ double PdfWriter::textWidth(const QString& text, const PdfFont& font) const
 QStringList PdfWriter::wrap(const QString& text, const PdfFont& font, double width) const
 {
     // A piece is a word with the blanks after it, or a word's part up to a hyphen or a syllable's
-    // soft hyphen.
-    static const QRegularExpression pieces(R"([^\s\-\x{AD}]*[\-\x{AD}]+\s*|\S+\s*)");
+    // soft hyphen. An address stays whole where it can: a line ending at its own hyphen would
+    // read as one that was drawn.
+    static const QRegularExpression pieces(
+        R"((?:\S*@|\S*://|www\.)\S*\s*|[^\s\-\x{AD}]*[\-\x{AD}]+\s*|\S+\s*)");
     static const QRegularExpression lineBreak(R"(\R)");
 
     QStringList lines;
