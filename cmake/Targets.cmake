@@ -51,8 +51,6 @@ function(quartello_qml_module target folder module dependencies)
     set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
         PROPERTY INCLUDE_DIRECTORIES ${header_folders})
 
-    # The QML holds no logic that compiling to C++ would speed up.
-    set_property(TARGET ${target} PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     list(TRANSFORM dependencies PREPEND Quartello.)
     qt_add_qml_module(${target} URI Quartello.${module} VERSION 1.0 RESOURCE_PREFIX /
         DEPENDENCIES QtQuick ${dependencies} QML_FILES ${qml_files})

@@ -34,7 +34,9 @@ void Application::configureQt()
     QGuiApplication::setApplicationVersion(PROJECT_VERSION);
     QGuiApplication::setDesktopFileName("quartello");
     // Code that Qt 6.4 compiles just in time can crash the garbage collector, as the PDF module's
-    // does on long protocols. Qt reads this once, for all of its script engines.
-    qputenv("QV4_FORCE_INTERPRETER", "1");
+    // does on long protocols: no function is called often enough to reach this threshold. Forcing
+    // the interpreter instead would also leave unused the bindings that the build compiled to C++.
+    // Qt reads this once, for all of its script engines.
+    qputenv("QV4_JIT_CALL_THRESHOLD", "2000000000");
     memory::keepLargeBlocks();
 }
