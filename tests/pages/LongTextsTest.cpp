@@ -23,6 +23,21 @@ QList<const QQuickItem*> shownTexts(const QQuickItem* item)
     return texts;
 }
 
+/// The fields whose text wraps, as the user would edit it.
+QList<const QQuickItem*> wrappingFields(const QQuickItem* item)
+{
+    QList<const QQuickItem*> fields;
+    if (!item->isVisible() || item->opacity() == 0)
+        return fields;
+    if ((item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        && item->property("wrapMode").toInt() != 0 /* NoWrap */
+        && !item->property("text").toString().isEmpty())
+        fields += item;
+    for (const QQuickItem* child : item->childItems())
+        fields += wrappingFields(child);
+    return fields;
+}
+
 QQuickItem* pageItem(QQuickItem* item)
 {
     if (QString(item->metaObject()->className()).startsWith("PageHostItem"))
@@ -115,6 +130,17 @@ QStringList faults(const QQuickItem* page)
             }
         }
         seen += inSight(text, letters(text));
+    }
+    // A field is not hyphenated: it breaks between words, and gets smaller for a long word.
+    for (const QQuickItem* field : wrappingFields(page)) {
+        const QString shown = field->property("text").toString();
+        const int size = field->property("font").value<QFont>().pixelSize();
+        if (size < 18)
+            found += describe(field) + QString(" is %1 px").arg(size);
+        for (const int at : lineBreaks(field)) {
+            if (!shown[at - 1].isSpace() && shown[at - 1] != '-')
+                found += describe(field) + " breaks inside a word at " + shown.mid(at, 8);
+        }
     }
     for (qsizetype one = 0; one < texts.size(); ++one) {
         for (qsizetype other = one + 1; other < texts.size(); ++other) {

@@ -65,7 +65,9 @@ FieldFrame {
             color: Theme.ink
             selectionColor: Theme.accent
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSize
+            // A word wider than the field makes the text smaller, down to the size of second lines.
+            font.pixelSize: field.view.fittingSize(text, width - leftPadding - rightPadding,
+                                                   Theme.fontFamily, Theme.textSize, Theme.smallSize)
             font.preferShaping: false
             onTextChanged: if (activeFocus && text !== field.view.text) field.view.edit(text)
             onCursorRectangleChanged: if (activeFocus) flick.reveal(cursorRectangle)

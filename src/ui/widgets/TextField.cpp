@@ -1,5 +1,9 @@
 #include "ui/widgets/TextField.h"
 
+#include "ui/widgets/Label.h"
+
+#include <QFont>
+
 TextField::TextField(View* parent, const QString& name, Content content)
     : View(parent, name)
     , m_content(content)
@@ -58,4 +62,10 @@ int TextField::inputHints() const
 void TextField::edit(const QString& text)
 {
     setText(text);
+}
+
+int TextField::fittingSize(const QString& text, qreal room, const QString& family, int fullSize,
+                           int leastSize)
+{
+    return Label::fittingSize(text, room, family, QFont::Normal, fullSize, leastSize, 0);
 }

@@ -43,6 +43,12 @@ public:
     /// The user has changed the text.
     Q_INVOKABLE virtual void edit(const QString& text);
 
+    /// The largest size from `fullSize` down to `leastSize` at which no word of `text` is wider
+    /// than `room`. A field wraps between words and is not hyphenated, so a longer word would be
+    /// broken between any two letters.
+    Q_INVOKABLE static int fittingSize(const QString& text, qreal room, const QString& family,
+                                       int fullSize, int leastSize);
+
 signals:
     void textChanged();
     void composingChanged();

@@ -31,7 +31,11 @@ FieldFrame {
         color: Theme.ink
         selectionColor: Theme.accent
         font.family: Theme.fontFamily
-        font.pixelSize: field.textSize
+        // A word wider than the field makes the text smaller, down to the size of second lines.
+        font.pixelSize: field.wraps ? field.view.fittingSize(text, width - leftPadding - rightPadding,
+                                                             Theme.fontFamily, field.textSize,
+                                                             Math.min(field.textSize, Theme.smallSize))
+                                    : field.textSize
         font.preferShaping: false
         onTextEdited: field.view.edit(text)
         onPreeditTextChanged: field.view.composing = preeditText
