@@ -2,7 +2,8 @@ import QtQuick
 import Quartello.Ui
 
 // One line of a list row: a text, and at the right edge perhaps a small one. Both wrap. A row of
-// the pager cannot grow, so where it lacks the room for all its lines, their letters get smaller.
+// the pager grows only into the room that the other rows leave; where it still lacks the room for
+// all its lines, their letters get smaller.
 Item {
     id: line
 
