@@ -11,31 +11,35 @@
 // is measured on the items that draw it.
 namespace {
 
+/// The items in sight below `item`, and itself, that `wanted` picks.
+template <class Wanted>
+QList<const QQuickItem*> shownItems(const QQuickItem* item, const Wanted& wanted)
+{
+    QList<const QQuickItem*> found;
+    if (!item->isVisible() || item->opacity() == 0)
+        return found;
+    if (wanted(item))
+        found += item;
+    for (const QQuickItem* child : item->childItems())
+        found += shownItems(child, wanted);
+    return found;
+}
+
 QList<const QQuickItem*> shownTexts(const QQuickItem* item)
 {
-    QList<const QQuickItem*> texts;
-    if (!item->isVisible() || item->opacity() == 0)
-        return texts;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
-        texts += item;
-    for (const QQuickItem* child : item->childItems())
-        texts += shownTexts(child);
-    return texts;
+    return shownItems(item, [](const QQuickItem* each) {
+        return each->inherits("QQuickText") && !each->property("text").toString().isEmpty();
+    });
 }
 
 /// The fields whose text wraps, as the user would edit it.
 QList<const QQuickItem*> wrappingFields(const QQuickItem* item)
 {
-    QList<const QQuickItem*> fields;
-    if (!item->isVisible() || item->opacity() == 0)
-        return fields;
-    if ((item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
-        && item->property("wrapMode").toInt() != 0 /* NoWrap */
-        && !item->property("text").toString().isEmpty())
-        fields += item;
-    for (const QQuickItem* child : item->childItems())
-        fields += wrappingFields(child);
-    return fields;
+    return shownItems(item, [](const QQuickItem* each) {
+        return (each->inherits("QQuickTextInput") || each->inherits("QQuickTextEdit"))
+               && each->property("wrapMode").toInt() != 0 /* NoWrap */
+               && !each->property("text").toString().isEmpty();
+    });
 }
 
 QQuickItem* pageItem(QQuickItem* item)

@@ -169,11 +169,11 @@ double PdfWriter::textWidth(const QString& text, const PdfFont& font) const
 
 QStringList PdfWriter::wrap(const QString& text, const PdfFont& font, double width) const
 {
-    // A piece is a word with the blanks after it, or a word's part up to a hyphen or a syllable's
-    // soft hyphen. An address stays whole where it can: a line ending at its own hyphen would
-    // read as one that was drawn.
-    static const QRegularExpression pieces(
-        R"((?:\S*@|\S*://|www\.)\S*\s*|[^\s\-\x{AD}]*[\-\x{AD}]+\s*|\S+\s*)");
+    // A piece is a word's part up to a hyphen or a syllable's soft hyphen, or the rest of a word
+    // with the blanks after it. An address is one piece where it fits a line: a line ending at
+    // its own hyphen would read as one that was drawn.
+    static const QRegularExpression words(R"(\S+\s*)");
+    static const QRegularExpression pieces(R"([^\s\-\x{AD}]*[\-\x{AD}]+\s*|\S+\s*)");
     static const QRegularExpression lineBreak(R"(\R)");
 
     QStringList lines;
@@ -185,13 +185,19 @@ QStringList PdfWriter::wrap(const QString& text, const PdfFont& font, double wid
                 lines << printed(std::exchange(line, {}));
             line += piece;
         };
-        for (const QRegularExpressionMatch& match : pieces.globalMatch(paragraph)) {
-            if (fits(match.captured())) {
-                append(match.captured());
+        const auto appendPiece = [&](const QString& piece) {
+            if (fits(piece))
+                return append(piece);
+            for (const char32_t sign : piece.toUcs4())
+                append(QString::fromUcs4(&sign, 1));
+        };
+        for (const QRegularExpressionMatch& word : words.globalMatch(paragraph)) {
+            if (Hyphenator::isAddress(word.captured().trimmed())) {
+                appendPiece(word.captured());
                 continue;
             }
-            for (const char32_t sign : match.captured().toUcs4())
-                append(QString::fromUcs4(&sign, 1));
+            for (const QRegularExpressionMatch& piece : pieces.globalMatch(word.captured()))
+                appendPiece(piece.captured());
         }
         lines << printed(line);
     }

@@ -27,8 +27,7 @@ std::optional<qsizetype> addressEnd(const QString& text, qsizetype at, bool mark
     qsizetype end = at;
     while (end < text.size() && !text[end].isSpace() && !(markup && text[end] == '<'))
         ++end;
-    const QStringView token = QStringView(text).sliced(at, end - at);
-    if (token.contains('@') || token.contains(u"://") || token.startsWith(u"www."))
+    if (Hyphenator::isAddress(QStringView(text).sliced(at, end - at)))
         return end;
     return std::nullopt;
 }
@@ -286,6 +285,11 @@ Hyphenator::~Hyphenator()
 QString Hyphenator::defaultPatternFile()
 {
     return QStringLiteral("/usr/share/hyphen/hyph_de_DE.dic");
+}
+
+bool Hyphenator::isAddress(QStringView token)
+{
+    return token.contains('@') || token.contains(u"://") || token.startsWith(u"www.");
 }
 
 const Hyphenator::Patterns& Hyphenator::patterns() const

@@ -27,6 +27,9 @@ public:
     /// The German patterns of Debian's hyphen-de.
     static QString defaultPatternFile();
 
+    /// Whether a word between blanks is an e-mail or web address, which a hyphen would falsify.
+    static bool isAddress(QStringView token);
+
     /// In markup, tags and entities are left alone. A text that holds a soft hyphen already is
     /// left as its author hyphenated it.
     QString hyphenated(const QString& text, Format format = Format::Plain) const;

@@ -42,21 +42,32 @@ constexpr std::u16string_view corrections[] = {
 
 QList<qsizetype> syllables::corrected(QStringView word, QList<qsizetype> breaks)
 {
-    const QString small = word.toString().toLower();
-    for (std::u16string_view correction : corrections) {
+    struct Correction {
         QString letters;
-        QList<qsizetype> own;
-        for (char16_t c : correction) {
-            if (c == u'-')
-                own.append(letters.size());
-            else
-                letters += QChar(c);
+        /// Where it breaks, counted from its first letter.
+        QList<qsizetype> breaks;
+    };
+    static const QList<Correction> parsed = [] {
+        QList<Correction> all;
+        for (std::u16string_view correction : corrections) {
+            Correction& each = all.emplace_back();
+            for (char16_t c : correction) {
+                if (c == u'-')
+                    each.breaks.append(each.letters.size());
+                else
+                    each.letters += QChar(c);
+            }
         }
-        for (qsizetype start = small.indexOf(letters); start >= 0;
-             start = small.indexOf(letters, start + letters.size())) {
-            const qsizetype end = start + letters.size();
+        return all;
+    }();
+
+    const QString small = word.toString().toLower();
+    for (const Correction& correction : parsed) {
+        for (qsizetype start = small.indexOf(correction.letters); start >= 0;
+             start = small.indexOf(correction.letters, start + correction.letters.size())) {
+            const qsizetype end = start + correction.letters.size();
             breaks.removeIf([&](qsizetype at) { return at > start && at < end; });
-            for (qsizetype at : own)
+            for (qsizetype at : correction.breaks)
                 breaks.append(start + at);
         }
     }
