@@ -3,6 +3,7 @@
 #include "core/MainController.h"
 #include "pages/PageHost.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlComponent>
@@ -49,6 +50,7 @@ MainWindow::MainWindow(MainController& root, PageHost& pages)
         throw Failure("the window's QML does not load");
     // The first page of a family should come as quickly as the second.
     preload(engine(), View::allItemUrls());
+    collectAfterTurns(pages);
 
     const QInputMethod* input = QGuiApplication::inputMethod();
     connect(input, &QInputMethod::keyboardRectangleChanged, this,
@@ -60,6 +62,30 @@ void MainWindow::showFitted()
     const QSize room = screen()->availableSize() * 0.94;
     resize(designSize.scaled(designSize.boundedTo(room), Qt::KeepAspectRatio));
     show();
+}
+
+// A page turn leaves the script heap full of the old page's objects. Left alone, the engine
+// collects them whenever its heap runs short, which may be in the middle of a later turn, before
+// its frame. So the heap is swept once the new page is on the screen and the event loop has
+// nothing else to do.
+void MainWindow::collectAfterTurns(const PageHost& pages)
+{
+    connect(&pages, &ViewSlot::contentChanged, this, [this] { m_turn = Turn::Made; });
+    // Queued: a render thread may draw the frame.
+    connect(
+        this, &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (m_turn == Turn::Made)
+                m_turn = Turn::Drawn;
+        },
+        Qt::QueuedConnection);
+    connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock,
+            this, [this] {
+                if (m_turn == Turn::Drawn) {
+                    m_turn = Turn::Shown;
+                    engine()->collectGarbage();
+                }
+            });
 }
 
 bool MainWindow::event(QEvent* event)

@@ -23,6 +23,9 @@ public:
 private:
     bool event(QEvent* event) override;
     bool takeKey(const QKeyEvent& event);
+    void collectAfterTurns(const PageHost& pages);
 
     MainController& m_root;
+    /// How far the last page turn has come: made, then drawn, then its leftovers collected.
+    enum class Turn { Shown, Made, Drawn } m_turn = Turn::Shown;
 };

@@ -252,4 +252,8 @@ void Tablet::waitForBackground()
     do {
         waitUntil("the background work", [this] { return !isWorkingOutside(); });
     } while (isWorkingOutside());
+    // Then the event loop falls asleep, as it does between two touches, and does first what the
+    // application keeps for that moment.
+    awaitEvent();
+    settle();
 }

@@ -68,7 +68,8 @@ public:
     void pass(Duration span);
     /// Lets time pass at its real pace until `condition` holds, for at most 20 s.
     void waitUntil(const QString& what, const std::function<bool()>& condition);
-    /// Until nothing is being saved, decoded or fetched any more.
+    /// Until nothing is being saved, decoded or fetched any more, and the event loop has come to
+    /// rest once.
     void waitForBackground();
     /// Gives what is still being saved or sent a little time to get there.
     void finishOutsideWork();
