@@ -24,25 +24,10 @@ Item {
         color: Theme.track
     }
 
-    Optional {
-        active: row.view.radio
-
-        ChoiceItem {
-            view: row.view.choice
-            width: row.textX
-            height: row.height
-            caption: row.caption
-        }
-    }
-
-    Optional {
-        active: !row.view.radio
-
-        ChoiceItem {
-            view: row.view.choice
-            width: row.textX
-            height: row.height
-            caption: row.caption
-        }
+    ChoiceItem {
+        view: row.view.choice
+        width: row.textX
+        height: row.height
+        caption: row.caption
     }
 }
