@@ -194,9 +194,14 @@ TEST(LongTexts, NeitherShrinkNorBreakInsideASyllableNorOverlapNorGetCut)
             return places;
         };
         const QList<QRectF> unscrolled = captions();
-        for (QQuickItem* area : scrollAreas(page))
-            area->setProperty("contentY", real(area, "contentHeight") - area->height());
-        stand.settle();
+        // Rows are made as they come into sight, so the end moves until the last row is made.
+        for (QQuickItem* area : scrollAreas(page)) {
+            for (qreal end = -1; end != real(area, "contentHeight");) {
+                end = real(area, "contentHeight");
+                area->setProperty("contentY", end - area->height());
+                stand.settle();
+            }
+        }
         EXPECT_EQ(captions(), unscrolled);
         EXPECT_EQ(faults(page), QStringList());
     }

@@ -1,4 +1,7 @@
+#include "drive/Hand.h"
 #include "drive/ViewLookup.h"
+#include "pages/grid/GridPage.h"
+#include "pages/grid/GridRow.h"
 #include "support/PageStand.h"
 #include "support/Testing.h"
 #include "ui/widgets/Button.h"
@@ -36,7 +39,14 @@ QStringList unreachableButtons(PageStand& stand)
     }
     QMap<const Button*, QString> unreachable;
     const QList<QQuickItem*> areas = scrollAreas(window.rootObject());
+    const auto contentHeights = [&] {
+        QList<qreal> heights;
+        for (const QQuickItem* area : areas)
+            heights += area->property("contentHeight").toReal();
+        return heights;
+    };
     for (qreal step = 0; step <= 1; step += 0.25) {
+        const QList<qreal> before = contentHeights();
         for (QQuickItem* area : areas) {
             const qreal end = area->property("contentHeight").toReal() - area->height();
             area->setProperty("contentY", step * end);
@@ -53,6 +63,9 @@ QStringList unreachableButtons(PageStand& stand)
         }
         if (areas.isEmpty())
             break;
+        // Rows are made as they come into sight, so the end moves until the last row is made.
+        if (step == 1 && contentHeights() != before)
+            step -= 0.25;
     }
     for (QQuickItem* area : areas)
         area->setProperty("contentY", 0);
@@ -87,4 +100,61 @@ TEST(PageTypes, EveryPageOfTheDemoIsDrawnWithoutAComplaint)
             }
         }
     }
+}
+
+// A long grid appears with the rows that the screen shows, and makes each further row as a finger
+// scrolls to it. What the rows below hold is the page's all the same, made or not.
+TEST(PageTypes, ALongGridMakesItsRowsAsTheyComeIntoSight)
+{
+    PageStand stand;
+    const ProtocolDocument& document = stand.openPageTypes("Langtexte.xml");
+    stand.show(document.GetPage("typ48"));
+    const QQuickView& window = stand.app().window();
+    const auto* grid = qobject_cast<const GridPage*>(stand.root().PTY.data());
+    ASSERT_TRUE(grid);
+    const qsizetype rows = grid->rows.size();
+    const auto madeRows = [&] {
+        QList<QQuickItem*> made;
+        for (QQuickItem* item : window.rootObject()->findChildren<QQuickItem*>()) {
+            if (item->isVisible()
+                && qobject_cast<GridRow*>(item->property("view").value<QObject*>()))
+                made += item;
+        }
+        return made;
+    };
+    const QList<QQuickItem*> areas = scrollAreas(window.rootObject());
+    ASSERT_EQ(areas.size(), 1);
+    QQuickItem& area = *areas.first();
+
+    const QList<QQuickItem*> atFirst = madeRows();
+    EXPECT_GE(atFirst.size(), 2);
+    EXPECT_LT(atFirst.size(), rows);
+    // Nothing in sight is missing: the made rows reach below the area's end.
+    qreal lowest = 0;
+    for (const QQuickItem* row : atFirst)
+        lowest = std::max(lowest, row->mapToScene({0, row->height()}).y());
+    EXPECT_GE(lowest, area.mapToScene({0, area.height()}).y());
+    EXPECT_EQ(stand.readBack().value(QString("TXT%1Value").arg(rows)),
+              grid->rows.last()->TXT->text());
+
+    // A finger pushes the page up until the last row's field is within its reach.
+    const auto lastFieldInReach = [&] {
+        try {
+            viewLookup::touchPoint(window, *grid->rows.last()->TXT);
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
+    };
+    Hand hand(stand);
+    const QPointF middle = area.mapToScene({area.width() / 2, area.height() / 2});
+    for (int stroke = 0; stroke < 3 * rows && !lastFieldInReach(); ++stroke) {
+        hand.down(middle + QPointF(0, 300));
+        for (int step = 1; step <= 10; ++step)
+            hand.moveTo(middle + QPointF(0, 300 - 60 * step));
+        hand.up();
+        stand.pass(1s);
+    }
+    EXPECT_TRUE(lastFieldInReach());
+    EXPECT_EQ(madeRows().size(), rows);
 }

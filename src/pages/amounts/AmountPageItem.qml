@@ -52,7 +52,7 @@ Item {
             padding: 16
             spacing: Theme.smallGap
 
-            Replicator {
+            LazyReplicator {
                 model: page.view.rows
 
                 AmountRowItem {

@@ -7,7 +7,7 @@ PageColumn {
 
     required property CounterPage view
 
-    Replicator {
+    LazyReplicator {
         model: page.view.rows
 
         CounterRowItem {

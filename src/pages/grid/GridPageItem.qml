@@ -52,7 +52,7 @@ PageColumn {
         }
     }
 
-    Replicator {
+    LazyReplicator {
         id: rows
         model: page.view.rows
 

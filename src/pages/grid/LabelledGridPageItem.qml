@@ -7,7 +7,7 @@ PageColumn {
 
     required property LabelledGridPage view
 
-    Replicator {
+    LazyReplicator {
         model: page.view.rows
 
         ChoiceGroupItem {

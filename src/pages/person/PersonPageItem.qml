@@ -41,7 +41,7 @@ PageColumn {
         }
     }
 
-    Replicator {
+    LazyReplicator {
         model: page.view.rows
 
         RemarkRowItem {

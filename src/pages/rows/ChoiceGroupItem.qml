@@ -48,7 +48,7 @@ Card {
             }
         }
 
-        Replicator {
+        LazyReplicator {
             model: card.rows.filter(row => !row.field)
 
             FixedChoiceRow {

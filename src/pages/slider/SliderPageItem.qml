@@ -7,7 +7,7 @@ PageColumn {
 
     required property SliderPage view
 
-    Replicator {
+    LazyReplicator {
         model: page.view.rows
 
         SliderRowItem {

@@ -9,7 +9,7 @@ PageColumn {
 
     required property TextPage view
 
-    Replicator {
+    LazyReplicator {
         id: rows
         model: page.view.rows
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -27,13 +28,45 @@ public:
 signals:
     void modelChanged();
 
-private:
+protected:
     void componentComplete() override;
-    void replicate();
+    /// Lets go of the children and makes them anew, all at once.
+    virtual void replicate();
+    void dropChildren();
+    /// Makes the child for the next entry of the model.
+    QQuickItem* makeChild();
+    /// Makes the children still missing.
+    void makeAll();
+    int made() const { return int(m_items.size()); }
+    const QList<QQuickItem*>& madeChildren() const { return m_items; }
 
+private:
     QQmlComponent* m_delegate = nullptr;
     QVariantList m_model;
     QList<QQuickItem*> m_items;
+};
+
+/// A Replicator in a scrolling area that makes its children as they come into sight: at first those
+/// that the area shows, and then each as the area scrolls to it. A page with many long rows thus
+/// appears within a frame, and the rows below are made only for someone who scrolls to them. With a
+/// screen reader at work, or outside a scrolling area, it makes all of them at once.
+class LazyReplicator : public Replicator
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Replicator::Replicator;
+
+private slots:
+    void lookAgain();
+
+private:
+    void componentComplete() override;
+    void replicate() override;
+    void updatePolish() override;
+
+    QPointer<QQuickItem> m_area;
 };
 
 /// Makes its child, as a sibling, only while `active`. Qt 6.4's Loader cannot do this in a file
