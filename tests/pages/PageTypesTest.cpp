@@ -103,58 +103,64 @@ TEST(PageTypes, EveryPageOfTheDemoIsDrawnWithoutAComplaint)
 }
 
 // A long grid appears with the rows that the screen shows, and makes each further row as a finger
-// scrolls to it. What the rows below hold is the page's all the same, made or not.
+// scrolls to it, also where the window shows the design smaller. What the rows below hold is the
+// page's all the same, made or not.
 TEST(PageTypes, ALongGridMakesItsRowsAsTheyComeIntoSight)
 {
     PageStand stand;
     const ProtocolDocument& document = stand.openPageTypes("Langtexte.xml");
-    stand.show(document.GetPage("typ48"));
-    const QQuickView& window = stand.app().window();
-    const auto* grid = qobject_cast<const GridPage*>(stand.root().PTY.data());
-    ASSERT_TRUE(grid);
-    const qsizetype rows = grid->rows.size();
-    const auto madeRows = [&] {
-        QList<QQuickItem*> made;
-        for (QQuickItem* item : window.rootObject()->findChildren<QQuickItem*>()) {
-            if (item->isVisible()
-                && qobject_cast<GridRow*>(item->property("view").value<QObject*>()))
-                made += item;
-        }
-        return made;
-    };
-    const QList<QQuickItem*> areas = scrollAreas(window.rootObject());
-    ASSERT_EQ(areas.size(), 1);
-    QQuickItem& area = *areas.first();
+    for (const char* size : {"800 1232", "1280 800"}) {
+        SCOPED_TRACE(size);
+        stand.run(QString("resize ") + size);
+        stand.show(document.GetPage("typ48"));
+        const QQuickView& window = stand.app().window();
+        const auto* grid = qobject_cast<const GridPage*>(stand.root().PTY.data());
+        ASSERT_TRUE(grid);
+        const qsizetype rows = grid->rows.size();
+        const auto madeRows = [&] {
+            QList<QQuickItem*> made;
+            for (QQuickItem* item : window.rootObject()->findChildren<QQuickItem*>()) {
+                if (item->isVisible()
+                    && qobject_cast<GridRow*>(item->property("view").value<QObject*>()))
+                    made += item;
+            }
+            return made;
+        };
+        const QList<QQuickItem*> areas = scrollAreas(window.rootObject());
+        ASSERT_EQ(areas.size(), 1);
+        const QRectF sight = areas.first()->mapRectToScene(areas.first()->boundingRect());
 
-    const QList<QQuickItem*> atFirst = madeRows();
-    EXPECT_GE(atFirst.size(), 2);
-    EXPECT_LT(atFirst.size(), rows);
-    // Nothing in sight is missing: the made rows reach below the area's end.
-    qreal lowest = 0;
-    for (const QQuickItem* row : atFirst)
-        lowest = std::max(lowest, row->mapToScene({0, row->height()}).y());
-    EXPECT_GE(lowest, area.mapToScene({0, area.height()}).y());
-    EXPECT_EQ(stand.readBack().value(QString("TXT%1Value").arg(rows)),
-              grid->rows.last()->TXT->text());
+        const QList<QQuickItem*> atFirst = madeRows();
+        EXPECT_GE(atFirst.size(), 2);
+        EXPECT_LT(atFirst.size(), rows);
+        // Nothing in sight is missing: the made rows reach below the area's end.
+        qreal lowest = 0;
+        for (const QQuickItem* row : atFirst)
+            lowest = std::max(lowest, row->mapToScene({0, row->height()}).y());
+        EXPECT_GE(lowest, sight.bottom());
+        EXPECT_EQ(stand.readBack().value(QString("TXT%1Value").arg(rows)),
+                  grid->rows.last()->TXT->text());
 
-    // A finger pushes the page up until the last row's field is within its reach.
-    const auto lastFieldInReach = [&] {
-        try {
-            viewLookup::touchPoint(window, *grid->rows.last()->TXT);
-            return true;
-        } catch (const Failure&) {
-            return false;
+        // A finger pushes the page up until the last row's field is within its reach.
+        const auto lastFieldInReach = [&] {
+            try {
+                viewLookup::touchPoint(window, *grid->rows.last()->TXT);
+                return true;
+            } catch (const Failure&) {
+                return false;
+            }
+        };
+        Hand hand(stand);
+        const QPointF from(sight.center().x(), sight.top() + 0.8 * sight.height());
+        const QPointF to(from.x(), sight.top() + 0.2 * sight.height());
+        for (int stroke = 0; stroke < 3 * rows && !lastFieldInReach(); ++stroke) {
+            hand.down(from);
+            for (int step = 1; step <= 10; ++step)
+                hand.moveTo(from + (to - from) * step / 10);
+            hand.up();
+            stand.pass(1s);
         }
-    };
-    Hand hand(stand);
-    const QPointF middle = area.mapToScene({area.width() / 2, area.height() / 2});
-    for (int stroke = 0; stroke < 3 * rows && !lastFieldInReach(); ++stroke) {
-        hand.down(middle + QPointF(0, 300));
-        for (int step = 1; step <= 10; ++step)
-            hand.moveTo(middle + QPointF(0, 300 - 60 * step));
-        hand.up();
-        stand.pass(1s);
+        EXPECT_TRUE(lastFieldInReach());
+        EXPECT_EQ(madeRows().size(), rows);
     }
-    EXPECT_TRUE(lastFieldInReach());
-    EXPECT_EQ(madeRows().size(), rows);
 }

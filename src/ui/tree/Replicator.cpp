@@ -125,8 +125,10 @@ void LazyReplicator::updatePolish()
         const QList<QQuickItem*>& children = madeChildren();
         const auto shown = std::find_if(children.rbegin(), children.rend(),
                                         [](const QQuickItem* child) { return child->isVisible(); });
+        // Within a pixel: where the window shows the design smaller, places are not exact, and
+        // a row that ends with the area's content would keep the next from ever being made.
         if (shown != children.rend()
-            && (*shown)->mapToItem(content, QPointF(0, (*shown)->height())).y() > sightEnd)
+            && (*shown)->mapToItem(content, QPointF(0, (*shown)->height())).y() > sightEnd + 1)
             return;
         QQuickItem* child = makeChild();
         if (!child)
