@@ -156,16 +156,6 @@ QStringList faults(const QQuickItem* page)
     return found;
 }
 
-QList<QQuickItem*> scrollAreas(QQuickItem* item)
-{
-    QList<QQuickItem*> areas;
-    if (item->inherits("QQuickFlickable") && item->property("interactive").toBool())
-        areas += item;
-    for (QQuickItem* child : item->childItems())
-        areas += scrollAreas(child);
-    return areas;
-}
-
 TEST(LongTexts, NeitherShrinkNorBreakInsideASyllableNorOverlapNorGetCut)
 {
     PageStand stand;
@@ -194,14 +184,8 @@ TEST(LongTexts, NeitherShrinkNorBreakInsideASyllableNorOverlapNorGetCut)
             return places;
         };
         const QList<QRectF> unscrolled = captions();
-        // Rows are made as they come into sight, so the end moves until the last row is made.
-        for (QQuickItem* area : scrollAreas(page)) {
-            for (qreal end = -1; end != real(area, "contentHeight");) {
-                end = real(area, "contentHeight");
-                area->setProperty("contentY", end - area->height());
-                stand.settle();
-            }
-        }
+        for (QQuickItem* area : PageStand::scrollAreas(page))
+            stand.scrollToEnd(*area);
         EXPECT_EQ(captions(), unscrolled);
         EXPECT_EQ(faults(page), QStringList());
     }

@@ -11,18 +11,6 @@
 
 namespace {
 
-/// The interactive flickables in the window, which a finger would scroll.
-QList<QQuickItem*> scrollAreas(QQuickItem* item)
-{
-    QList<QQuickItem*> areas;
-    if (item->isVisible() && item->inherits("QQuickFlickable")
-        && item->property("interactive").toBool())
-        areas += item;
-    for (QQuickItem* child : item->childItems())
-        areas += scrollAreas(child);
-    return areas;
-}
-
 /// The shown page's buttons that are meant to be seen, each with the reason why a finger cannot
 /// reach it, however far the page is scrolled.
 QStringList unreachableButtons(PageStand& stand)
@@ -38,15 +26,11 @@ QStringList unreachableButtons(PageStand& stand)
             buttons += button;
     }
     QMap<const Button*, QString> unreachable;
-    const QList<QQuickItem*> areas = scrollAreas(window.rootObject());
-    const auto contentHeights = [&] {
-        QList<qreal> heights;
-        for (const QQuickItem* area : areas)
-            heights += area->property("contentHeight").toReal();
-        return heights;
-    };
+    const QList<QQuickItem*> areas = PageStand::scrollAreas(window.rootObject());
+    // First all rows, so that the steps below go over the whole page.
+    for (QQuickItem* area : areas)
+        stand.scrollToEnd(*area);
     for (qreal step = 0; step <= 1; step += 0.25) {
-        const QList<qreal> before = contentHeights();
         for (QQuickItem* area : areas) {
             const qreal end = area->property("contentHeight").toReal() - area->height();
             area->setProperty("contentY", step * end);
@@ -63,9 +47,6 @@ QStringList unreachableButtons(PageStand& stand)
         }
         if (areas.isEmpty())
             break;
-        // Rows are made as they come into sight, so the end moves until the last row is made.
-        if (step == 1 && contentHeights() != before)
-            step -= 0.25;
     }
     for (QQuickItem* area : areas)
         area->setProperty("contentY", 0);
@@ -126,7 +107,7 @@ TEST(PageTypes, ALongGridMakesItsRowsAsTheyComeIntoSight)
             }
             return made;
         };
-        const QList<QQuickItem*> areas = scrollAreas(window.rootObject());
+        const QList<QQuickItem*> areas = PageStand::scrollAreas(window.rootObject());
         ASSERT_EQ(areas.size(), 1);
         const QRectF sight = areas.first()->mapRectToScene(areas.first()->boundingRect());
 

@@ -5,6 +5,8 @@
 #include "signer/Signing.h"
 #include "support/SourcePath.h"
 
+#include <QQuickItem>
+
 PageStand::PageStand()
 {
     launchIdle();
@@ -82,4 +84,24 @@ const ProtocolDocument& PageStand::open(const QByteArray& xml)
             kind, protocol.ProtokollXML, root().platform.stores, "probe.xml", {}};
     }
     return protocol.ProtokollXML;
+}
+
+QList<QQuickItem*> PageStand::scrollAreas(QQuickItem* item)
+{
+    QList<QQuickItem*> areas;
+    if (item->isVisible() && item->inherits("QQuickFlickable")
+        && item->property("interactive").toBool())
+        areas += item;
+    for (QQuickItem* child : item->childItems())
+        areas += scrollAreas(child);
+    return areas;
+}
+
+void PageStand::scrollToEnd(QQuickItem& area)
+{
+    for (qreal end = -1; end != area.property("contentHeight").toReal();) {
+        end = area.property("contentHeight").toReal();
+        area.setProperty("contentY", end - area.height());
+        settle();
+    }
 }

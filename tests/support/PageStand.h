@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+class QQuickItem;
+
 /// Shows single pages in the real window, without a server, a start-up or a page run. The
 /// protocol's folder exists, under the file id "probe".
 class PageStand : public Tablet
@@ -29,6 +31,12 @@ public:
     void loadDemoKit();
     /// Makes the kit of this payload, a ZIP of named pictures, the protocol's.
     void loadKit(const QByteArray& payload);
+
+    /// The shown, interactive flickables in or below `item`, which a finger would scroll.
+    static QList<QQuickItem*> scrollAreas(QQuickItem* item);
+    /// Scrolls `area` to its very end. Long pages make their rows as they come into sight, so the
+    /// end moves until the last row is made.
+    void scrollToEnd(QQuickItem& area);
 
 private:
     const ProtocolDocument& open(const QByteArray& xml);

@@ -90,14 +90,18 @@ void LazyReplicator::componentComplete()
     Replicator::componentComplete();
 }
 
+bool LazyReplicator::makesAllAtOnce() const
+{
+    return !m_area || QAccessible::isActive();
+}
+
 void LazyReplicator::replicate()
 {
-    if (!m_area || QAccessible::isActive()) {
-        Replicator::replicate();
-        return;
-    }
     dropChildren();
-    lookAgain();
+    if (makesAllAtOnce())
+        makeAll();
+    else
+        lookAgain();
 }
 
 void LazyReplicator::lookAgain()
@@ -108,7 +112,7 @@ void LazyReplicator::lookAgain()
 
 void LazyReplicator::updatePolish()
 {
-    if (!m_area || QAccessible::isActive()) {
+    if (makesAllAtOnce()) {
         makeAll();
         return;
     }

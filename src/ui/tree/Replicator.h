@@ -65,6 +65,7 @@ private:
     void componentComplete() override;
     void replicate() override;
     void updatePolish() override;
+    bool makesAllAtOnce() const;
 
     QPointer<QQuickItem> m_area;
 };
