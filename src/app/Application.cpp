@@ -2,6 +2,7 @@
 
 #include "app/Steps.h"
 #include "platform/Memory.h"
+#include "platform/text/Letters.h"
 
 #include <QGuiApplication>
 #include <QQmlExtensionPlugin>
@@ -39,4 +40,5 @@ void Application::configureQt()
     // Qt reads this once, for all of its script engines.
     qputenv("QV4_JIT_CALL_THRESHOLD", "2000000000");
     memory::keepLargeBlocks();
+    letters::drawWithoutStemDarkening();
 }
