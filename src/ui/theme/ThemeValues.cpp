@@ -30,10 +30,14 @@ const Values& values(const QObject& item)
                       .accent = colour("accent"),
                       .accentPressed = colour("accentPressed"),
                       .inkOnAccent = colour("inkOnAccent"),
+                      .tint = colour("tint"),
                       .tintPressed = colour("tintPressed"),
+                      .danger = colour("danger"),
+                      .dangerPressed = colour("dangerPressed"),
                       .iconFamily = theme->property("iconFamily").toString(),
                       .iconSize = size("iconSize"),
-                      .touchSize = size("touchSize")};
+                      .touchSize = size("touchSize"),
+                      .radius = size("radius")};
     }();
     return values;
 }

@@ -15,10 +15,14 @@ struct Values {
     QColor accent;
     QColor accentPressed;
     QColor inkOnAccent;
+    QColor tint;
     QColor tintPressed;
+    QColor danger;
+    QColor dangerPressed;
     QString iconFamily;
     int iconSize = 0;
     int touchSize = 0;
+    int radius = 0;
 };
 
 /// Read from the theme of the engine that made `item`, once: the theme never changes.

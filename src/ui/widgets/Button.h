@@ -11,7 +11,7 @@ class Button : public View
     QML_UNCREATABLE("")
     Q_PROPERTY(bool down READ isDown NOTIFY downChanged)
     Q_PROPERTY(QString text MEMBER m_text CONSTANT)
-    Q_PROPERTY(Role role MEMBER m_role CONSTANT)
+    Q_PROPERTY(Role role READ role CONSTANT)
 
 public:
     enum Role { Plain, Primary, Destructive };
@@ -20,6 +20,7 @@ public:
     Button(View* parent, const QString& name, const QString& text = {}, Role role = Plain);
 
     QString text() const { return m_text; }
+    Role role() const { return m_role; }
     bool isDown() const { return m_down; }
 
     Q_INVOKABLE void press();

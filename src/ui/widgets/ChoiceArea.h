@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/widgets/ButtonArea.h"
 #include "ui/widgets/Choice.h"
 
 #include <QPointer>
-#include <QQuickItem>
 
 /// The touch target of a radio button, a check box or a picture's area: it hands the touches on its
-/// area to the view's button, as TouchArea does for a plain one, and draws nothing itself.
-class ChoiceArea : public QQuickItem
+/// area to the choice's button, and draws nothing itself.
+class ChoiceArea : public ButtonArea
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,9 +19,6 @@ public:
     Choice* view() const { return m_view; }
     void setView(Choice* view);
 
-    /// A whole tap, for screen readers.
-    Q_INVOKABLE void tap();
-
 signals:
     void viewChanged();
 
@@ -30,11 +27,7 @@ protected:
     virtual void faceChanged() {}
 
 private:
-    void componentComplete() override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseUngrabEvent() override;
+    Button* button() const override;
 
     QPointer<Choice> m_view;
 };

@@ -2,11 +2,9 @@
 
 #include "ui/theme/ThemeValues.h"
 #include "ui/widgets/CheckBox.h"
+#include "ui/widgets/FaceNode.h"
 
-#include <QMutex>
 #include <QPainter>
-#include <QQuickWindow>
-#include <QSGImageNode>
 
 namespace {
 
@@ -74,31 +72,6 @@ QImage paint(const Face& face, const theme::Values& theme)
     return image;
 }
 
-// Shared by every mark of every window; scene graphs may be synchronised on threads of their own.
-QImage facePicture(const Face& face, const theme::Values& theme)
-{
-    static QMutex guard;
-    static QHash<Face, QImage> pictures;
-    const QMutexLocker lock(&guard);
-    auto picture = pictures.find(face);
-    if (picture == pictures.end())
-        picture = pictures.insert(face, paint(face, theme));
-    return *picture;
-}
-
-class MarkNode : public QSGNode
-{
-public:
-    explicit MarkNode(QSGImageNode* image)
-        : image(image)
-    {
-        appendChildNode(image);
-    }
-
-    QSGImageNode* const image;
-    std::optional<Face> face;
-};
-
 } // namespace
 
 ChoiceMark::ChoiceMark(QQuickItem* parent)
@@ -118,26 +91,18 @@ QSGNode* ChoiceMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         delete oldNode;
         return nullptr;
     }
-    auto* node = static_cast<MarkNode*>(oldNode);
-    if (!node) {
-        node = new MarkNode(window()->createImageNode());
-        node->image->setOwnsTexture(true);
-        node->image->setFiltering(QSGTexture::Linear);
-    }
+    auto* node = static_cast<FaceNode<Face>*>(oldNode);
+    if (!node)
+        node = new FaceNode<Face>(*window());
     const qreal onScreen = mapRectToScene(QRectF(0, 0, markSize, markSize)).width();
     const Face face{.checkBox = isCheckBox(),
                     .state = view()->State(),
                     .down = view()->BUT->isDown(),
                     .pixels =
                         std::max(1, qRound(onScreen * window()->effectiveDevicePixelRatio()))};
-    if (node->face != face) {
-        const QImage picture = facePicture(face, theme::values(*this));
-        node->image->setTexture(window()->createTextureFromImage(picture));
-        node->image->setSourceRect(picture.rect());
-        node->face = face;
-    }
     QRectF target(0, 0, markSize, markSize);
     target.moveCenter(boundingRect().center());
-    node->image->setRect(target);
+    node->show(*window(), face, target,
+               [this](const Face& face) { return paint(face, theme::values(*this)); });
     return node;
 }

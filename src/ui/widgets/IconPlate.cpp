@@ -1,0 +1,123 @@
+#include "ui/widgets/IconPlate.h"
+
+#include "ui/theme/ThemeValues.h"
+#include "ui/widgets/FaceNode.h"
+
+#include <QPainter>
+
+namespace {
+
+struct Face {
+    QString icon;
+    Button::Role role;
+    bool down;
+    QSizeF size;
+    /// On the screen, in device pixels.
+    QSize pixels;
+
+    bool operator==(const Face&) const = default;
+};
+
+size_t qHash(const Face& face, size_t seed = 0)
+{
+    return qHashMulti(seed, face.icon, face.role, face.down, face.size.width(), face.size.height(),
+                      face.pixels.width(), face.pixels.height());
+}
+
+QColor plateColour(Button::Role role, bool down, const theme::Values& theme)
+{
+    switch (role) {
+    case Button::Primary:
+        return down ? theme.accentPressed : theme.accent;
+    case Button::Destructive:
+        return down ? theme.dangerPressed : theme.danger;
+    case Button::Plain:
+        break;
+    }
+    return down ? theme.tintPressed : theme.tint;
+}
+
+QImage paint(const Face& face, const theme::Values& theme)
+{
+    QImage image(face.pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(face.pixels.width() / face.size.width(),
+                  face.pixels.height() / face.size.height());
+    const QRectF whole(QPointF(), face.size);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(plateColour(face.role, face.down, theme));
+    painter.drawRoundedRect(whole, theme.radius, theme.radius);
+    QFont icons(theme.iconFamily);
+    icons.setPixelSize(theme.iconSize);
+    painter.setFont(icons);
+    painter.setPen(face.role == Button::Plain ? theme.accent : theme.inkOnAccent);
+    QRectF iconBox(0, 0, theme.iconSize, theme.iconSize);
+    iconBox.moveCenter(whole.center());
+    painter.drawText(iconBox, Qt::AlignCenter, face.icon);
+    return image;
+}
+
+} // namespace
+
+IconPlate::IconPlate(QQuickItem* parent)
+    : ButtonArea(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void IconPlate::setView(Button* view)
+{
+    if (m_view == view)
+        return;
+    if (m_view)
+        m_view->disconnect(this);
+    m_view = view;
+    if (m_view) {
+        const auto followVisibility = [this] { setVisible(m_view->isVisible()); };
+        connect(m_view, &View::visibleChanged, this, followVisibility);
+        connect(m_view, &Button::downChanged, this, &QQuickItem::update);
+        followVisibility();
+    }
+    update();
+    emit viewChanged();
+}
+
+void IconPlate::setIcon(const QString& icon)
+{
+    if (m_icon == icon)
+        return;
+    m_icon = icon;
+    update();
+    emit iconChanged();
+}
+
+void IconPlate::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    ButtonArea::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSGNode* IconPlate::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    if (!m_view || width() <= 0 || height() <= 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto* node = static_cast<FaceNode<Face>*>(oldNode);
+    if (!node)
+        node = new FaceNode<Face>(*window());
+    const QSizeF onScreen =
+        mapRectToScene(boundingRect()).size() * window()->effectiveDevicePixelRatio();
+    const Face face{.icon = m_icon,
+                    .role = m_view->role(),
+                    .down = m_view->isDown(),
+                    .size = size(),
+                    .pixels = QSize(std::max(1, qRound(onScreen.width())),
+                                    std::max(1, qRound(onScreen.height())))};
+    node->show(*window(), face, boundingRect(),
+               [this](const Face& face) { return paint(face, theme::values(*this)); });
+    return node;
+}
