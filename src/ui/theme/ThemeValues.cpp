@@ -27,6 +27,7 @@ const Values& values(const QObject& item)
         const auto size = [theme](const char* name) { return theme->property(name).toInt(); };
         return Values{.surface = colour("surface"),
                       .outline = colour("outline"),
+                      .track = colour("track"),
                       .accent = colour("accent"),
                       .accentPressed = colour("accentPressed"),
                       .inkOnAccent = colour("inkOnAccent"),
@@ -37,7 +38,9 @@ const Values& values(const QObject& item)
                       .iconFamily = theme->property("iconFamily").toString(),
                       .iconSize = size("iconSize"),
                       .touchSize = size("touchSize"),
-                      .radius = size("radius")};
+                      .radius = size("radius"),
+                      .smallGap = size("smallGap"),
+                      .gap = size("gap")};
     }();
     return values;
 }

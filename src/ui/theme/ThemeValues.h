@@ -12,6 +12,7 @@ namespace theme {
 struct Values {
     QColor surface;
     QColor outline;
+    QColor track;
     QColor accent;
     QColor accentPressed;
     QColor inkOnAccent;
@@ -23,6 +24,8 @@ struct Values {
     int iconSize = 0;
     int touchSize = 0;
     int radius = 0;
+    int smallGap = 0;
+    int gap = 0;
 };
 
 /// Read from the theme of the engine that made `item`, once: the theme never changes.

@@ -19,6 +19,23 @@ void ButtonArea::tap()
     }
 }
 
+void ButtonArea::follow(View* shown, Button* pressed)
+{
+    if (m_shown)
+        disconnect(m_shown, &View::visibleChanged, this, nullptr);
+    if (m_pressed)
+        disconnect(m_pressed, &Button::downChanged, this, nullptr);
+    m_shown = shown;
+    m_pressed = pressed;
+    if (shown) {
+        connect(shown, &View::visibleChanged, this, [this] { setVisible(m_shown->isVisible()); });
+        setVisible(shown->isVisible());
+    }
+    if (pressed)
+        connect(pressed, &Button::downChanged, this, &ButtonArea::faceChanged);
+    faceChanged();
+}
+
 void ButtonArea::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -52,4 +69,13 @@ void ButtonArea::mouseUngrabEvent()
     // A list or a page that the finger has begun to drag took the touch.
     if (Button* target = button())
         target->cancel();
+}
+
+void PlainButtonArea::setView(Button* view)
+{
+    if (m_view == view)
+        return;
+    m_view = view;
+    follow(view, view);
+    emit viewChanged();
 }

@@ -9,19 +9,12 @@ void ChoiceArea::setView(Choice* view)
 {
     if (m_view == view)
         return;
-    if (m_view) {
-        m_view->disconnect(this);
-        m_view->BUT->disconnect(this);
-    }
+    if (m_view)
+        disconnect(m_view, &Choice::StateChanged, this, nullptr);
     m_view = view;
-    if (m_view) {
-        const auto followVisibility = [this] { setVisible(m_view->isVisible()); };
-        connect(m_view, &View::visibleChanged, this, followVisibility);
+    if (m_view)
         connect(m_view, &Choice::StateChanged, this, &ChoiceArea::faceChanged);
-        connect(m_view->BUT, &Button::downChanged, this, &ChoiceArea::faceChanged);
-        followVisibility();
-    }
-    faceChanged();
+    follow(m_view, m_view ? m_view->BUT : nullptr);
     emit viewChanged();
 }
 

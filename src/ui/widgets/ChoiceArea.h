@@ -6,7 +6,8 @@
 #include <QPointer>
 
 /// The touch target of a radio button, a check box or a picture's area: it hands the touches on its
-/// area to the choice's button, and draws nothing itself.
+/// area to the choice's button, and draws nothing itself. Its face changes with the choice's state
+/// too.
 class ChoiceArea : public ButtonArea
 {
     Q_OBJECT
@@ -21,10 +22,6 @@ public:
 
 signals:
     void viewChanged();
-
-protected:
-    /// The view's state or its button's has changed.
-    virtual void faceChanged() {}
 
 private:
     Button* button() const override;

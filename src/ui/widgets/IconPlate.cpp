@@ -62,26 +62,9 @@ QImage paint(const Face& face, const theme::Values& theme)
 } // namespace
 
 IconPlate::IconPlate(QQuickItem* parent)
-    : ButtonArea(parent)
+    : PlainButtonArea(parent)
 {
     setFlag(ItemHasContents);
-}
-
-void IconPlate::setView(Button* view)
-{
-    if (m_view == view)
-        return;
-    if (m_view)
-        m_view->disconnect(this);
-    m_view = view;
-    if (m_view) {
-        const auto followVisibility = [this] { setVisible(m_view->isVisible()); };
-        connect(m_view, &View::visibleChanged, this, followVisibility);
-        connect(m_view, &Button::downChanged, this, &QQuickItem::update);
-        followVisibility();
-    }
-    update();
-    emit viewChanged();
 }
 
 void IconPlate::setIcon(const QString& icon)
@@ -95,14 +78,14 @@ void IconPlate::setIcon(const QString& icon)
 
 void IconPlate::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    ButtonArea::geometryChange(newGeometry, oldGeometry);
+    PlainButtonArea::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         update();
 }
 
 QSGNode* IconPlate::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    if (!m_view || width() <= 0 || height() <= 0) {
+    if (!view() || width() <= 0 || height() <= 0) {
         delete oldNode;
         return nullptr;
     }
@@ -112,8 +95,8 @@ QSGNode* IconPlate::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     const QSizeF onScreen =
         mapRectToScene(boundingRect()).size() * window()->effectiveDevicePixelRatio();
     const Face face{.icon = m_icon,
-                    .role = m_view->role(),
-                    .down = m_view->isDown(),
+                    .role = view()->role(),
+                    .down = view()->isDown(),
                     .size = size(),
                     .pixels = QSize(std::max(1, qRound(onScreen.width())),
                                     std::max(1, qRound(onScreen.height())))};

@@ -1,0 +1,79 @@
+#include "drive/Hand.h"
+#include "drive/Tablet.h"
+#include "drive/ViewLookup.h"
+#include "support/Testing.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+
+namespace {
+
+constexpr const char* tint = "#e3f1f2";
+constexpr const char* tintPressed = "#bfdfe2";
+
+/// Where a view is drawn, and the colour of one of its pixels on the screen.
+struct Drawn {
+    Tablet& tablet;
+    QRectF rect;
+
+    Drawn(Tablet& tablet, const QString& path)
+        : tablet(tablet)
+    {
+        const View& view = viewLookup::view(tablet.root(), path);
+        const QQuickItem* item = viewLookup::drawing(tablet.app().window(), view);
+        if (!item)
+            throw Failure(path + " is not drawn");
+        rect = item->mapRectToScene(item->boundingRect());
+    }
+
+    QString colourAt(QPointF point) const
+    {
+        return tablet.app().window().grabWindow().pixelColor(point.toPoint()).name();
+    }
+};
+
+} // namespace
+
+// The buttons and tap areas that a page repeats in every row draw themselves and take their touches
+// themselves: they show the finger on them, and a finger that slides off lets go without a tap.
+TEST(IconButton, ShowsThatItIsPressedAndLetsGoOfAFingerThatSlidesOff)
+{
+    Tablet tablet;
+    tablet.run("register\ntap SearchTXT\ntype Meier");
+    const Drawn button(tablet, "ButSearchClean");
+    // On the plate, above the icon and clear of the rounded corners.
+    const QPointF plate(button.rect.center().x(), button.rect.top() + 4);
+    EXPECT_EQ(button.colourAt(plate), tint);
+
+    Hand hand(tablet);
+    hand.down(button.rect.center());
+    EXPECT_EQ(button.colourAt(plate), tintPressed);
+    hand.moveTo(button.rect.center() + QPointF(0, button.rect.height()));
+    EXPECT_EQ(button.colourAt(plate), tint);
+    hand.up();
+    EXPECT_EQ(tablet.value("SearchTXT"), "Meier");
+
+    hand.down(button.rect.center());
+    hand.up();
+    EXPECT_EQ(button.colourAt(plate), tint);
+    EXPECT_EQ(tablet.value("SearchTXT"), "");
+}
+
+TEST(LabelArea, IsTintedUnderTheFingerAndChoosesOnRelease)
+{
+    Tablet tablet;
+    tablet.run("register");
+    const Drawn area(tablet, "RBBut2");
+    // Right of the caption's text.
+    const QPointF margin(area.rect.right() - 4, area.rect.center().y());
+    const QString ground = area.colourAt(margin);
+    EXPECT_NE(ground, tint);
+
+    Hand hand(tablet);
+    hand.down(area.rect.center());
+    EXPECT_EQ(area.colourAt(margin), tint);
+    EXPECT_EQ(tablet.value("RB2"), "false");
+    hand.up();
+    EXPECT_EQ(area.colourAt(margin), ground);
+    EXPECT_EQ(tablet.value("RB2"), "true");
+}
