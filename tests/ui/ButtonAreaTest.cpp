@@ -3,6 +3,7 @@
 #include "drive/ViewLookup.h"
 #include "support/Testing.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -76,4 +77,38 @@ TEST(LabelArea, IsTintedUnderTheFingerAndChoosesOnRelease)
     hand.up();
     EXPECT_EQ(area.colourAt(margin), ground);
     EXPECT_EQ(tablet.value("RB2"), "true");
+}
+
+// Buttons describe themselves to screen readers only while one listens, also when it begins to
+// listen to a screen already shown: then they have a role, a name and a state, and a screen reader
+// can press them.
+TEST(ButtonArea, DescribesItselfToAListeningScreenReader)
+{
+    Tablet tablet;
+    tablet.run("register");
+    QAccessible::setActive(true);
+    const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
+    const auto described = [&](const QString& path) {
+        const View& view = viewLookup::view(tablet.root(), path);
+        auto* item = const_cast<QQuickItem*>(viewLookup::drawing(tablet.app().window(), view));
+        QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!face)
+            throw Failure(path + " is not described");
+        return face;
+    };
+
+    QAccessibleInterface* clean = described("ButSearchClean");
+    EXPECT_EQ(clean->role(), QAccessible::Button);
+    EXPECT_EQ(clean->text(QAccessible::Name), "Suche leeren");
+
+    QAccessibleInterface* landlord = described("RB2");
+    EXPECT_EQ(landlord->role(), QAccessible::RadioButton);
+    EXPECT_EQ(landlord->text(QAccessible::Name), "Vermieter");
+    EXPECT_FALSE(landlord->state().checked);
+    QAccessibleActionInterface* actions = landlord->actionInterface();
+    ASSERT_TRUE(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    tablet.settle();
+    EXPECT_EQ(tablet.value("RB2"), "true");
+    EXPECT_TRUE(landlord->state().checked);
 }

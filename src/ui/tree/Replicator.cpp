@@ -1,6 +1,6 @@
 #include "ui/tree/Replicator.h"
 
-#include <QAccessible>
+#include "ui/tree/ScreenReader.h"
 
 #include <algorithm>
 
@@ -86,13 +86,15 @@ void LazyReplicator::componentComplete()
         for (const char* change :
              {SIGNAL(contentYChanged()), SIGNAL(heightChanged()), SIGNAL(contentHeightChanged())})
             connect(m_area, change, this, SLOT(lookAgain()));
+        connect(&ScreenReader::instance(), &ScreenReader::listensChanged, this,
+                &LazyReplicator::lookAgain);
     }
     Replicator::componentComplete();
 }
 
 bool LazyReplicator::makesAllAtOnce() const
 {
-    return !m_area || QAccessible::isActive();
+    return !m_area || ScreenReader::instance().listens();
 }
 
 void LazyReplicator::replicate()

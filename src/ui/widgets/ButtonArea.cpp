@@ -1,9 +1,12 @@
 #include "ui/widgets/ButtonArea.h"
 
 #include "ui/theme/ThemeValues.h"
+#include "ui/tree/ScreenReader.h"
 #include "ui/widgets/Button.h"
 
 #include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 
 ButtonArea::ButtonArea(QQuickItem* parent)
     : QQuickItem(parent)
@@ -17,6 +20,36 @@ void ButtonArea::tap()
         target->press();
         target->release();
     }
+}
+
+void ButtonArea::setCaption(const QString& caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = caption;
+    describe();
+    emit captionChanged();
+}
+
+void ButtonArea::describe()
+{
+    if (!m_accessible) {
+        if (!isComponentComplete() || !ScreenReader::instance().listens()
+            || accessibleRole() == QAccessible::NoRole)
+            return;
+        // Qt Quick's attached Accessible object, as QML's "Accessible.role: ..." would make it.
+        const QQmlProperty role(this, "Accessible.role", qmlContext(this));
+        if (!role.isValid())
+            return;
+        m_accessible = role.object();
+        connect(m_accessible, SIGNAL(pressAction()), this, SLOT(tap()));
+    }
+    QQmlContext* context = qmlContext(this);
+    const QAccessible::Role role = accessibleRole();
+    QQmlProperty::write(this, "Accessible.role", role, context);
+    QQmlProperty::write(this, "Accessible.name", m_caption, context);
+    if (role == QAccessible::CheckBox || role == QAccessible::RadioButton)
+        QQmlProperty::write(this, "Accessible.checked", isChecked(), context);
 }
 
 void ButtonArea::follow(View* shown, Button* pressed)
@@ -34,6 +67,7 @@ void ButtonArea::follow(View* shown, Button* pressed)
     if (pressed)
         connect(pressed, &Button::downChanged, this, &ButtonArea::faceChanged);
     faceChanged();
+    describe();
 }
 
 void ButtonArea::componentComplete()
@@ -41,6 +75,10 @@ void ButtonArea::componentComplete()
     QQuickItem::componentComplete();
     const int touchSize = theme::values(*this).touchSize;
     setImplicitSize(touchSize, touchSize);
+    if (accessibleRole() != QAccessible::NoRole)
+        connect(&ScreenReader::instance(), &ScreenReader::listensChanged, this,
+                &ButtonArea::describe);
+    describe();
 }
 
 void ButtonArea::mousePressEvent(QMouseEvent* event)

@@ -2,21 +2,35 @@
 
 #include "ui/widgets/Button.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
 
 /// Hands the touches on its area to a button, as TouchArea does in QML. It draws nothing itself;
 /// the items built on it say which button it serves.
+///
+/// Screen readers learn what it is only while one listens: the items that describe it to them cost
+/// more than the button itself, and a page has dozens of buttons. A page made while a screen
+/// reader listens describes all of its buttons.
 class ButtonArea : public QQuickItem
 {
     Q_OBJECT
     QML_ANONYMOUS
+    /// What the button does or chooses, for screen readers.
+    Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
 
 public:
     explicit ButtonArea(QQuickItem* parent = nullptr);
 
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+public slots:
     /// A whole tap, for screen readers.
-    Q_INVOKABLE void tap();
+    void tap();
+
+signals:
+    void captionChanged();
 
 protected:
     /// Null while the item has no view.
@@ -26,6 +40,12 @@ protected:
     void follow(View* shown, Button* pressed);
     /// The button has gone down or up, or the view that the item shows has changed.
     virtual void faceChanged() {}
+    /// What screen readers are told, with the caption as its name; NoRole tells them nothing.
+    virtual QAccessible::Role accessibleRole() const { return QAccessible::NoRole; }
+    /// Whether a check box or radio button is checked, for screen readers.
+    virtual bool isChecked() const { return false; }
+    /// Tells a listening screen reader what the item now is.
+    void describe();
 
     void componentComplete() override;
 
@@ -37,6 +57,9 @@ private:
 
     QPointer<View> m_shown;
     QPointer<Button> m_pressed;
+    QString m_caption;
+    /// Qt Quick's description of the item for screen readers, once it has one.
+    QPointer<QObject> m_accessible;
 };
 
 /// A ButtonArea whose view is the button itself.

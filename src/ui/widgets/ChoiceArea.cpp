@@ -13,7 +13,10 @@ void ChoiceArea::setView(Choice* view)
         disconnect(m_view, &Choice::StateChanged, this, nullptr);
     m_view = view;
     if (m_view)
-        connect(m_view, &Choice::StateChanged, this, &ChoiceArea::faceChanged);
+        connect(m_view, &Choice::StateChanged, this, [this] {
+            faceChanged();
+            describe();
+        });
     follow(m_view, m_view ? m_view->BUT : nullptr);
     emit viewChanged();
 }

@@ -85,6 +85,16 @@ bool ChoiceMark::isCheckBox() const
     return qobject_cast<const CheckBox*>(view());
 }
 
+QAccessible::Role ChoiceMark::accessibleRole() const
+{
+    return isCheckBox() ? QAccessible::CheckBox : QAccessible::RadioButton;
+}
+
+bool ChoiceMark::isChecked() const
+{
+    return view() && view()->State();
+}
+
 QSGNode* ChoiceMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     if (!view()) {

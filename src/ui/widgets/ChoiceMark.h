@@ -11,7 +11,7 @@
 class ChoiceMark : public ChoiceArea
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(ChoiceItem)
     Q_PROPERTY(bool isCheckBox READ isCheckBox NOTIFY viewChanged)
 
 public:
@@ -21,5 +21,7 @@ public:
 
 private:
     void faceChanged() override { update(); }
+    QAccessible::Role accessibleRole() const override;
+    bool isChecked() const override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 };

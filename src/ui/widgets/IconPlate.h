@@ -10,7 +10,7 @@
 class IconPlate : public PlainButtonArea
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(IconButton)
     /// The name of a Material icon.
     Q_PROPERTY(QString icon READ icon WRITE setIcon NOTIFY iconChanged REQUIRED)
 
@@ -25,6 +25,7 @@ signals:
 
 private:
     void faceChanged() override { update(); }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
