@@ -1,5 +1,9 @@
+#include "drive/ViewLookup.h"
 #include "support/PageStand.h"
 #include "support/Testing.h"
+
+#include <QQuickItem>
+#include <QQuickView>
 
 using Keys = PageStand::Keys;
 
@@ -66,4 +70,22 @@ TEST(SliderPages, TheKnobSnapsToTheNearestStep)
         drag 712,250 5,250
         expect PTY.Z1.S.TXT 1
     )");
+}
+
+TEST(SliderPages, TheScaleShowsADotAtEachStepOnItsTrack)
+{
+    PageStand stand;
+    stand.show(20, {{"Slider1Value", "1"}});
+    const QQuickItem* knob =
+        viewLookup::drawing(stand.app().window(), viewLookup::view(stand.root(), "PTY.Z1.S"));
+    ASSERT_TRUE(knob);
+    const int middle = qRound(knob->mapRectToScene(knob->boundingRect()).center().y());
+    const QImage shot = stand.app().window().grabWindow();
+    const auto colourAt = [&](int x) { return shot.pixelColor(x, middle).name(); };
+    // The knob stands on the first step, at 312.
+    for (const int step : {412, 512, 612, 712})
+        EXPECT_EQ(colourAt(step), "#7b8794") << step;
+    for (const int between : {462, 562, 662})
+        EXPECT_EQ(colourAt(between), "#d5dbe1") << between;
+    EXPECT_NE(colourAt(740), "#d5dbe1");
 }

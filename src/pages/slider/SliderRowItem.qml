@@ -50,12 +50,11 @@ Card {
                                 : (row.height - height) / 2
         height: knob.y + knob.height
 
-        Rectangle {
-            x: row.view.centreOfStep(1)
-            y: knob.y + (knob.height - height) / 2
-            width: row.view.centreOfStep(5) - x
-            height: 6
-            color: Theme.line
+        SliderScale {
+            row: row.view
+            y: knob.y
+            width: row.view.centreOfStep(5) + row.stepWidth / 2
+            height: knob.height
         }
 
         Replicator {
@@ -77,15 +76,6 @@ Card {
                 lines: 2
                 font.pixelSize: row.stepSize
                 horizontalAlignment: Text.AlignHCenter
-
-                Rectangle {
-                    x: (label.width - width) / 2
-                    y: knob.y + (knob.height - height) / 2
-                    width: 16
-                    height: 16
-                    radius: 8
-                    color: Theme.outline
-                }
             }
         }
 

@@ -26,6 +26,7 @@ const Values& values(const QObject& item)
         };
         const auto size = [theme](const char* name) { return theme->property(name).toInt(); };
         return Values{.surface = colour("surface"),
+                      .line = colour("line"),
                       .outline = colour("outline"),
                       .track = colour("track"),
                       .accent = colour("accent"),

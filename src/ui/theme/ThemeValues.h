@@ -11,6 +11,7 @@ namespace theme {
 /// every other colour and size; this is a copy read from it.
 struct Values {
     QColor surface;
+    QColor line;
     QColor outline;
     QColor track;
     QColor accent;
