@@ -81,10 +81,7 @@ QSGNode* SliderScale::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     Face face{.size = size()};
     for (int step = 1; step <= SliderRow::steps; ++step)
         face.stepCentres.append(m_row->centreOfStep(step));
-    const QSizeF onScreen =
-        mapRectToScene(boundingRect()).size() * window()->effectiveDevicePixelRatio();
-    face.pixels =
-        QSize(std::max(1, qRound(onScreen.width())), std::max(1, qRound(onScreen.height())));
+    face.pixels = devicePixels(*this, boundingRect());
     node->show(*window(), face, boundingRect(),
                [this](const Face& face) { return paint(face, theme::values(*this)); });
     return node;

@@ -104,12 +104,10 @@ QSGNode* ChoiceMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     auto* node = static_cast<FaceNode<Face>*>(oldNode);
     if (!node)
         node = new FaceNode<Face>(*window());
-    const qreal onScreen = mapRectToScene(QRectF(0, 0, markSize, markSize)).width();
     const Face face{.checkBox = isCheckBox(),
                     .state = view()->State(),
                     .down = view()->BUT->isDown(),
-                    .pixels =
-                        std::max(1, qRound(onScreen * window()->effectiveDevicePixelRatio()))};
+                    .pixels = devicePixels(*this, QRectF(0, 0, markSize, markSize)).width()};
     QRectF target(0, 0, markSize, markSize);
     target.moveCenter(boundingRect().center());
     node->show(*window(), face, target,

@@ -8,6 +8,14 @@
 
 #include <optional>
 
+/// How many pixels of the screen `rect` of `item` covers, at least one each way.
+inline QSize devicePixels(const QQuickItem& item, const QRectF& rect)
+{
+    const QSizeF pixels =
+        item.mapRectToScene(rect).size() * item.window()->effectiveDevicePixelRatio();
+    return {std::max(1, qRound(pixels.width())), std::max(1, qRound(pixels.height()))};
+}
+
 /// The scene graph node of an item that draws itself as one picture out of a few, its faces: a
 /// radio button checked or not, a button pressed or not. `Face` says everything that the picture
 /// shows, its size on the screen included, and can be hashed.

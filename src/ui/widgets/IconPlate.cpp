@@ -92,14 +92,11 @@ QSGNode* IconPlate::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     auto* node = static_cast<FaceNode<Face>*>(oldNode);
     if (!node)
         node = new FaceNode<Face>(*window());
-    const QSizeF onScreen =
-        mapRectToScene(boundingRect()).size() * window()->effectiveDevicePixelRatio();
     const Face face{.icon = m_icon,
                     .role = view()->role(),
                     .down = view()->isDown(),
                     .size = size(),
-                    .pixels = QSize(std::max(1, qRound(onScreen.width())),
-                                    std::max(1, qRound(onScreen.height())))};
+                    .pixels = devicePixels(*this, boundingRect())};
     node->show(*window(), face, boundingRect(),
                [this](const Face& face) { return paint(face, theme::values(*this)); });
     return node;

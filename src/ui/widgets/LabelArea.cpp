@@ -1,6 +1,7 @@
 #include "ui/widgets/LabelArea.h"
 
 #include "ui/theme/ThemeValues.h"
+#include "ui/widgets/FaceNode.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -26,10 +27,7 @@ QSGNode* LabelArea::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     if (!view() || !view()->isDown() || width() <= 0 || height() <= 0)
         return nullptr;
     const theme::Values& theme = theme::values(*this);
-    const QSizeF pixels =
-        mapRectToScene(boundingRect()).size() * window()->effectiveDevicePixelRatio();
-    QImage picture(std::max(1, qRound(pixels.width())), std::max(1, qRound(pixels.height())),
-                   QImage::Format_ARGB32_Premultiplied);
+    QImage picture(devicePixels(*this, boundingRect()), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
