@@ -84,6 +84,11 @@ TEST(Hyphenator, LeavesMarkupAndAnAuthorsOwnHyphensAlone)
               "<b style=\"Schriftgewicht\">Zäh-ler-stand</b> &nbsp;Miet-ver-trag");
     const QString own = QString("Zähler%1stand und Gewährleistung").arg(QChar(0x00AD));
     EXPECT_EQ(hyphenator.hyphenated(own), own);
+    // Each text is kept once hyphenated, for each format on its own.
+    const QString tagged = "<Schriftgewicht>";
+    EXPECT_EQ(hyphenator.hyphenated(tagged, Hyphenator::Format::Markup), tagged);
+    EXPECT_EQ(visible(hyphenator.hyphenated(tagged)), "<Schrift-ge-wicht>");
+    EXPECT_EQ(hyphenator.hyphenated(tagged, Hyphenator::Format::Markup), tagged);
 }
 
 TEST(Hyphenator, WithoutPatternsShowsTextsAsTheyAre)

@@ -301,9 +301,12 @@ QString Hyphenator::hyphenated(const QString& text, Format format) const
 {
     if (text.size() < shortestWord || text.contains(softHyphen))
         return text;
+    QHash<QString, QString>& texts = m_texts[format == Format::Markup];
     QStringList unknown;
     {
         const std::scoped_lock lock(m_mutex);
+        if (const auto known = texts.constFind(text); known != texts.cend())
+            return *known;
         forEachWord(text, format, [&](qsizetype start, qsizetype size) {
             const QString word = text.sliced(start, size);
             if (!m_words.contains(word))
@@ -323,6 +326,10 @@ QString Hyphenator::hyphenated(const QString& text, Format format) const
         done = start + size;
     });
     result += QStringView(text).sliced(done);
+    // A template's texts stay far below this; texts made at run time, such as sums, come and go.
+    if (texts.size() >= 20'000)
+        texts.clear();
+    texts.insert(text, result);
     return result;
 }
 

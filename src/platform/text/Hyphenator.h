@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -49,5 +50,8 @@ private:
     mutable std::mutex m_mutex;
     /// Each word that has been asked for, with its soft hyphens.
     mutable QHash<QString, QString> m_words;
+    /// Each text that has been asked for, by format, hyphenated: a page asks for its texts again on
+    /// every visit.
+    mutable std::array<QHash<QString, QString>, 2> m_texts;
     mutable std::vector<std::future<void>> m_preparations;
 };
