@@ -1,6 +1,7 @@
 #include "drive/Hand.h"
 #include "drive/Tablet.h"
 #include "drive/ViewLookup.h"
+#include "support/PageStand.h"
 #include "support/Testing.h"
 
 #include <QAccessible>
@@ -111,4 +112,22 @@ TEST(ButtonArea, DescribesItselfToAListeningScreenReader)
     tablet.settle();
     EXPECT_EQ(tablet.value("RB2"), "true");
     EXPECT_TRUE(landlord->state().checked);
+}
+
+// Texts are told to screen readers too, without the soft hyphens that the screen breaks them at.
+TEST(Spoken, TellsAListeningScreenReaderTheTextWithoutItsHyphens)
+{
+    PageStand stand;
+    const QString word = "Wohnungseingangstürschließanlage";
+    stand.show(20, {{"Desc1", word}});
+    QAccessible::setActive(true);
+    const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
+    const View& description = viewLookup::view(stand.root(), "PTY.Z1.Desc");
+    auto* item = const_cast<QQuickItem*>(viewLookup::drawing(stand.app().window(), description));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->property("text").toString().contains(QChar(0x00AD)));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->role(), QAccessible::StaticText);
+    EXPECT_EQ(face->text(QAccessible::Name), word);
 }

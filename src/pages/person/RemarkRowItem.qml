@@ -15,7 +15,7 @@ Card {
         view: row.view.CB
         x: Theme.smallGap
         anchors.verticalCenter: parent.verticalCenter
-        caption: description.Accessible.name
+        caption: description.Spoken.text
     }
 
     LabelArea {

@@ -26,7 +26,7 @@ ColumnCard {
                 id: box
                 view: row.modelData
                 height: area.height
-                caption: description.Accessible.name
+                caption: description.Spoken.text
             }
 
             LabelArea {

@@ -40,7 +40,7 @@ Card {
                 view: card.view.TXT
                 width: texts.width - pickList.room
                 leastHeight: card.view.Desc ? Math.max(card.photoHeight - remark.y, 120) : 84
-                caption: description.Accessible.name || "Bemerkung"
+                caption: description.Spoken.text || "Bemerkung"
             }
 
             FlowBoxItem {

@@ -94,7 +94,7 @@ Card {
             onReleased: mouse => row.view.StopMoveS(x + mouse.x)
             onCanceled: row.view.SetSlider(row.view.SliderValue)
             Accessible.role: Accessible.Slider
-            Accessible.name: description.Accessible.name
+            Accessible.name: description.Spoken.text
             Accessible.onIncreaseAction: row.view.SetSlider(row.view.SliderValue + 1)
             Accessible.onDecreaseAction: row.view.SetSlider(row.view.SliderValue - 1)
 

@@ -19,6 +19,5 @@ Text {
     elide: shrinks ? Text.ElideRight : Text.ElideNone
     // Only when needed: a text that may shrink is laid out twice.
     onTruncatedChanged: fontSizeMode = Text.Fit
-    Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    Spoken.text: text
 }

@@ -12,5 +12,5 @@ BodyText {
     color: small ? Theme.softInk : Theme.ink
     font.pixelSize: small ? Theme.smallSize : Theme.textSize
     // Screen readers get the text without the soft hyphens.
-    Accessible.name: view ? view.text : ""
+    Spoken.text: view ? view.text : ""
 }
