@@ -114,8 +114,9 @@ TEST(ButtonArea, DescribesItselfToAListeningScreenReader)
     EXPECT_TRUE(landlord->state().checked);
 }
 
-// Texts are told to screen readers too, without the soft hyphens that the screen breaks them at.
-TEST(Spoken, TellsAListeningScreenReaderTheTextWithoutItsHyphens)
+// Texts and fields are told to screen readers too, texts without the soft hyphens that the screen
+// breaks them at.
+TEST(Spoken, TellsAListeningScreenReaderTextsWithoutTheirHyphensAndWhatFieldsAreFor)
 {
     PageStand stand;
     const QString word = "Wohnungseingangstürschließanlage";
@@ -130,4 +131,17 @@ TEST(Spoken, TellsAListeningScreenReaderTheTextWithoutItsHyphens)
     ASSERT_TRUE(face);
     EXPECT_EQ(face->role(), QAccessible::StaticText);
     EXPECT_EQ(face->text(QAccessible::Name), word);
+
+    stand.show(106, {{"Desc1", word}});
+    const View& position = viewLookup::view(stand.root(), "PTY.Z1.DescTXT");
+    const QQuickItem* frame = viewLookup::drawing(stand.app().window(), position);
+    ASSERT_TRUE(frame);
+    const auto fields = frame->findChildren<QQuickItem*>();
+    const auto input = std::ranges::find_if(
+        fields, [](const QQuickItem* child) { return child->inherits("QQuickTextInput"); });
+    ASSERT_NE(input, fields.end());
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(*input);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->role(), QAccessible::EditableText);
+    EXPECT_EQ(field->text(QAccessible::Name), "Position");
 }

@@ -2,6 +2,7 @@
 
 #include "ui/tree/ScreenReader.h"
 
+#include <QAccessible>
 #include <QQmlContext>
 #include <QQmlProperty>
 
@@ -20,8 +21,30 @@ void Spoken::setText(const QString& text)
     emit textChanged();
 }
 
+void Spoken::setRole(int role)
+{
+    if (std::exchange(m_role, role) != role) {
+        tell();
+        emit changed();
+    }
+}
+
+void Spoken::setPassword(bool password)
+{
+    if (std::exchange(m_password, password) != password) {
+        tell();
+        emit changed();
+    }
+}
+
 void Spoken::tell()
 {
-    if (ScreenReader::instance().listens())
-        QQmlProperty::write(parent(), "Accessible.name", m_text, qmlContext(parent()));
+    if (!ScreenReader::instance().listens())
+        return;
+    QQmlContext* context = qmlContext(parent());
+    if (m_role != QAccessible::NoRole)
+        QQmlProperty::write(parent(), "Accessible.role", m_role, context);
+    QQmlProperty::write(parent(), "Accessible.name", m_text, context);
+    if (m_password)
+        QQmlProperty::write(parent(), "Accessible.passwordEdit", true, context);
 }

@@ -72,8 +72,8 @@ FieldFrame {
             onTextChanged: if (activeFocus && text !== field.view.text) field.view.edit(text)
             onCursorRectangleChanged: if (activeFocus) flick.reveal(cursorRectangle)
             Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
-            Accessible.role: Accessible.EditableText
-            Accessible.name: field.caption
+            Spoken.role: Accessible.EditableText
+            Spoken.text: field.caption
         }
     }
 }

@@ -40,8 +40,8 @@ FieldFrame {
         onTextEdited: field.view.edit(text)
         onPreeditTextChanged: field.view.composing = preeditText
         onAccepted: field.view.accepted()
-        Accessible.role: Accessible.EditableText
-        Accessible.name: field.caption
-        Accessible.passwordEdit: field.view.masked
+        Spoken.role: Accessible.EditableText
+        Spoken.text: field.caption
+        Spoken.password: field.view.masked
     }
 }
