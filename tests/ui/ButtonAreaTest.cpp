@@ -13,6 +13,32 @@ namespace {
 constexpr const char* tint = "#e3f1f2";
 constexpr const char* tintPressed = "#bfdfe2";
 
+/// The item that draws the view at `path`.
+QQuickItem& drawing(Tablet& tablet, const QString& path)
+{
+    const View& view = viewLookup::view(tablet.root(), path);
+    const QQuickItem* item = viewLookup::drawing(tablet.app().window(), view);
+    if (!item)
+        throw Failure(path + " is not drawn");
+    return const_cast<QQuickItem&>(*item);
+}
+
+/// What a screen reader learns of `item`.
+QAccessibleInterface& described(QQuickItem& item)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&item);
+    if (!face)
+        throw Failure("an item is not described to screen readers");
+    return *face;
+}
+
+/// As if a screen reader began to listen, until the end of the scope.
+auto screenReaderListens()
+{
+    QAccessible::setActive(true);
+    return qScopeGuard([] { QAccessible::setActive(false); });
+}
+
 /// Where a view is drawn, and the colour of one of its pixels on the screen.
 struct Drawn {
     Tablet& tablet;
@@ -21,11 +47,8 @@ struct Drawn {
     Drawn(Tablet& tablet, const QString& path)
         : tablet(tablet)
     {
-        const View& view = viewLookup::view(tablet.root(), path);
-        const QQuickItem* item = viewLookup::drawing(tablet.app().window(), view);
-        if (!item)
-            throw Failure(path + " is not drawn");
-        rect = item->mapRectToScene(item->boundingRect());
+        const QQuickItem& item = drawing(tablet, path);
+        rect = item.mapRectToScene(item.boundingRect());
     }
 
     QString colourAt(QPointF point) const
@@ -59,6 +82,12 @@ TEST(IconButton, ShowsThatItIsPressedAndLetsGoOfAFingerThatSlidesOff)
     hand.up();
     EXPECT_EQ(button.colourAt(plate), tint);
     EXPECT_EQ(tablet.value("SearchTXT"), "");
+
+    // A button that gets larger shows its plate on all of it.
+    QQuickItem& item = drawing(tablet, "ButSearchClean");
+    item.setHeight(2 * item.height());
+    tablet.settle();
+    EXPECT_EQ(button.colourAt(plate + QPointF(0, button.rect.height())), tint);
 }
 
 TEST(LabelArea, IsTintedUnderTheFingerAndChoosesOnRelease)
@@ -87,31 +116,22 @@ TEST(ButtonArea, DescribesItselfToAListeningScreenReader)
 {
     Tablet tablet;
     tablet.run("register");
-    QAccessible::setActive(true);
-    const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
-    const auto described = [&](const QString& path) {
-        const View& view = viewLookup::view(tablet.root(), path);
-        auto* item = const_cast<QQuickItem*>(viewLookup::drawing(tablet.app().window(), view));
-        QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        if (!face)
-            throw Failure(path + " is not described");
-        return face;
-    };
+    const auto listening = screenReaderListens();
 
-    QAccessibleInterface* clean = described("ButSearchClean");
-    EXPECT_EQ(clean->role(), QAccessible::Button);
-    EXPECT_EQ(clean->text(QAccessible::Name), "Suche leeren");
+    QAccessibleInterface& clean = described(drawing(tablet, "ButSearchClean"));
+    EXPECT_EQ(clean.role(), QAccessible::Button);
+    EXPECT_EQ(clean.text(QAccessible::Name), "Suche leeren");
 
-    QAccessibleInterface* landlord = described("RB2");
-    EXPECT_EQ(landlord->role(), QAccessible::RadioButton);
-    EXPECT_EQ(landlord->text(QAccessible::Name), "Vermieter");
-    EXPECT_FALSE(landlord->state().checked);
-    QAccessibleActionInterface* actions = landlord->actionInterface();
+    QAccessibleInterface& landlord = described(drawing(tablet, "RB2"));
+    EXPECT_EQ(landlord.role(), QAccessible::RadioButton);
+    EXPECT_EQ(landlord.text(QAccessible::Name), "Vermieter");
+    EXPECT_FALSE(landlord.state().checked);
+    QAccessibleActionInterface* actions = landlord.actionInterface();
     ASSERT_TRUE(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
     tablet.settle();
     EXPECT_EQ(tablet.value("RB2"), "true");
-    EXPECT_TRUE(landlord->state().checked);
+    EXPECT_TRUE(landlord.state().checked);
 }
 
 // Texts and fields are told to screen readers too, texts without the soft hyphens that the screen
@@ -121,27 +141,17 @@ TEST(Spoken, TellsAListeningScreenReaderTextsWithoutTheirHyphensAndWhatFieldsAre
     PageStand stand;
     const QString word = "Wohnungseingangstürschließanlage";
     stand.show(20, {{"Desc1", word}});
-    QAccessible::setActive(true);
-    const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
-    const View& description = viewLookup::view(stand.root(), "PTY.Z1.Desc");
-    auto* item = const_cast<QQuickItem*>(viewLookup::drawing(stand.app().window(), description));
-    ASSERT_TRUE(item);
-    EXPECT_TRUE(item->property("text").toString().contains(QChar(0x00AD)));
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
-    ASSERT_TRUE(face);
-    EXPECT_EQ(face->role(), QAccessible::StaticText);
-    EXPECT_EQ(face->text(QAccessible::Name), word);
+    const auto listening = screenReaderListens();
+    QQuickItem& description = drawing(stand, "PTY.Z1.Desc");
+    EXPECT_TRUE(description.property("text").toString().contains(QChar(0x00AD)));
+    EXPECT_EQ(described(description).role(), QAccessible::StaticText);
+    EXPECT_EQ(described(description).text(QAccessible::Name), word);
 
     stand.show(106, {{"Desc1", word}});
-    const View& position = viewLookup::view(stand.root(), "PTY.Z1.DescTXT");
-    const QQuickItem* frame = viewLookup::drawing(stand.app().window(), position);
-    ASSERT_TRUE(frame);
-    const auto fields = frame->findChildren<QQuickItem*>();
+    const auto fields = drawing(stand, "PTY.Z1.DescTXT").findChildren<QQuickItem*>();
     const auto input = std::ranges::find_if(
         fields, [](const QQuickItem* child) { return child->inherits("QQuickTextInput"); });
     ASSERT_NE(input, fields.end());
-    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(*input);
-    ASSERT_TRUE(field);
-    EXPECT_EQ(field->role(), QAccessible::EditableText);
-    EXPECT_EQ(field->text(QAccessible::Name), "Position");
+    EXPECT_EQ(described(**input).role(), QAccessible::EditableText);
+    EXPECT_EQ(described(**input).text(QAccessible::Name), "Position");
 }

@@ -28,21 +28,15 @@ size_t qHash(const Face& face, size_t seed = 0)
 
 QImage paint(const Face& face, const theme::Values& theme)
 {
-    QImage image(face.pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(face.pixels.width() / face.size.width(),
-                  face.pixels.height() / face.size.height());
-    painter.setPen(Qt::NoPen);
-    const qreal middle = face.size.height() / 2;
-    painter.fillRect(QRectF(face.stepCentres.first(), middle - trackHeight / 2,
-                            face.stepCentres.last() - face.stepCentres.first(), trackHeight),
-                     theme.line);
-    painter.setBrush(theme.outline);
-    for (const int centre : face.stepCentres)
-        painter.drawEllipse(QPointF(centre, middle), dotSize / 2, dotSize / 2);
-    return image;
+    return paintedPicture(face.pixels, face.size, [&](QPainter& painter) {
+        const qreal middle = face.size.height() / 2;
+        painter.fillRect(QRectF(face.stepCentres.first(), middle - trackHeight / 2,
+                                face.stepCentres.last() - face.stepCentres.first(), trackHeight),
+                         theme.line);
+        painter.setBrush(theme.outline);
+        for (const int centre : face.stepCentres)
+            painter.drawEllipse(QPointF(centre, middle), dotSize / 2, dotSize / 2);
+    });
 }
 
 } // namespace
@@ -62,27 +56,17 @@ void SliderScale::setRow(SliderRow* row)
     emit rowChanged();
 }
 
-void SliderScale::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
-}
-
 QSGNode* SliderScale::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     if (!m_row || width() <= 0 || height() <= 0) {
         delete oldNode;
         return nullptr;
     }
-    auto* node = static_cast<FaceNode<Face>*>(oldNode);
-    if (!node)
-        node = new FaceNode<Face>(*window());
     Face face{.size = size()};
     for (int step = 1; step <= SliderRow::steps; ++step)
         face.stepCentres.append(m_row->centreOfStep(step));
     face.pixels = devicePixels(*this, boundingRect());
-    node->show(*window(), face, boundingRect(),
-               [this](const Face& face) { return paint(face, theme::values(*this)); });
-    return node;
+    return FaceNode<Face>::shown(*this, oldNode, face, boundingRect(), [this](const Face& face) {
+        return paint(face, theme::values(*this));
+    });
 }

@@ -26,7 +26,6 @@ signals:
     void rowChanged();
 
 private:
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
     QPointer<SliderRow> m_row;

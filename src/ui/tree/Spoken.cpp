@@ -2,10 +2,6 @@
 
 #include "ui/tree/ScreenReader.h"
 
-#include <QAccessible>
-#include <QQmlContext>
-#include <QQmlProperty>
-
 Spoken::Spoken(QObject* item)
     : QObject(item)
 {
@@ -39,12 +35,7 @@ void Spoken::setPassword(bool password)
 
 void Spoken::tell()
 {
-    if (!ScreenReader::instance().listens())
-        return;
-    QQmlContext* context = qmlContext(parent());
-    if (m_role != QAccessible::NoRole)
-        QQmlProperty::write(parent(), "Accessible.role", m_role, context);
-    QQmlProperty::write(parent(), "Accessible.name", m_text, context);
-    if (m_password)
-        QQmlProperty::write(parent(), "Accessible.passwordEdit", true, context);
+    if (ScreenReader::instance().listens())
+        ScreenReader::describe(
+            *parent(), {.role = QAccessible::Role(m_role), .name = m_text, .password = m_password});
 }

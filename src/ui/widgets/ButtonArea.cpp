@@ -5,8 +5,6 @@
 #include "ui/widgets/Button.h"
 
 #include <QMouseEvent>
-#include <QQmlContext>
-#include <QQmlProperty>
 
 ButtonArea::ButtonArea(QQuickItem* parent)
     : QQuickItem(parent)
@@ -33,23 +31,19 @@ void ButtonArea::setCaption(const QString& caption)
 
 void ButtonArea::describe()
 {
-    if (!m_accessible) {
-        if (!isComponentComplete() || !ScreenReader::instance().listens()
-            || accessibleRole() == QAccessible::NoRole)
-            return;
-        // Qt Quick's attached Accessible object, as QML's "Accessible.role: ..." would make it.
-        const QQmlProperty role(this, "Accessible.role", qmlContext(this));
-        if (!role.isValid())
-            return;
-        m_accessible = role.object();
+    const QAccessible::Role role = accessibleRole();
+    if (!isComponentComplete() || !ScreenReader::instance().listens()
+        || role == QAccessible::NoRole)
+        return;
+    const bool choice = role == QAccessible::CheckBox || role == QAccessible::RadioButton;
+    QObject* description = ScreenReader::describe(
+        *this, {.role = role,
+                .name = m_caption,
+                .checked = choice ? std::optional(isChecked()) : std::nullopt});
+    if (description && !m_accessible) {
+        m_accessible = description;
         connect(m_accessible, SIGNAL(pressAction()), this, SLOT(tap()));
     }
-    QQmlContext* context = qmlContext(this);
-    const QAccessible::Role role = accessibleRole();
-    QQmlProperty::write(this, "Accessible.role", role, context);
-    QQmlProperty::write(this, "Accessible.name", m_caption, context);
-    if (role == QAccessible::CheckBox || role == QAccessible::RadioButton)
-        QQmlProperty::write(this, "Accessible.checked", isChecked(), context);
 }
 
 void ButtonArea::follow(View* shown, Button* pressed)

@@ -58,7 +58,8 @@ private:
     QPointer<View> m_shown;
     QPointer<Button> m_pressed;
     QString m_caption;
-    /// Qt Quick's description of the item for screen readers, once it has one.
+    /// Qt Quick's description of the item for screen readers, once it has one, whose press it
+    /// follows.
     QPointer<QObject> m_accessible;
 };
 

@@ -41,35 +41,31 @@ void drawFramed(QPainter& painter, const QRectF& outer, qreal radius, qreal bord
 
 QImage paint(const Face& face, const theme::Values& theme)
 {
-    const qreal scale = face.pixels / markSize;
-    QImage image(face.pixels, face.pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
     const QRectF whole(0, 0, markSize, markSize);
-    if (!face.checkBox) {
-        drawFramed(painter, whole, markSize / 2, face.state ? 3 : 2,
-                   face.state ? theme.accent : theme.outline,
-                   face.down ? theme.tintPressed : theme.surface);
-        if (face.state) {
-            painter.setBrush(theme.accent);
-            painter.drawEllipse(whole.adjusted(7, 7, -7, -7));
+    return paintedPicture(QSize(face.pixels, face.pixels), whole.size(), [&](QPainter& painter) {
+        if (!face.checkBox) {
+            drawFramed(painter, whole, markSize / 2, face.state ? 3 : 2,
+                       face.state ? theme.accent : theme.outline,
+                       face.down ? theme.tintPressed : theme.surface);
+            if (face.state) {
+                painter.setBrush(theme.accent);
+                painter.drawEllipse(whole.adjusted(7, 7, -7, -7));
+            }
+            return;
         }
-        return image;
-    }
-    const QColor fill = face.state ? (face.down ? theme.accentPressed : theme.accent)
-                                   : (face.down ? theme.tintPressed : theme.surface);
-    drawFramed(painter, whole, 6, face.state ? 0 : 2, theme.outline, fill);
-    if (face.state) {
-        QFont icons(theme.iconFamily);
-        icons.setPixelSize(theme.iconSize);
-        painter.setFont(icons);
-        painter.setPen(theme.inkOnAccent);
-        const qreal inset = (markSize - theme.iconSize) / 2;
-        painter.drawText(whole.adjusted(inset, inset, -inset, -inset), Qt::AlignCenter, "check");
-    }
-    return image;
+        const QColor fill = face.state ? (face.down ? theme.accentPressed : theme.accent)
+                                       : (face.down ? theme.tintPressed : theme.surface);
+        drawFramed(painter, whole, 6, face.state ? 0 : 2, theme.outline, fill);
+        if (face.state) {
+            QFont icons(theme.iconFamily);
+            icons.setPixelSize(theme.iconSize);
+            painter.setFont(icons);
+            painter.setPen(theme.inkOnAccent);
+            const qreal inset = (markSize - theme.iconSize) / 2;
+            painter.drawText(whole.adjusted(inset, inset, -inset, -inset), Qt::AlignCenter,
+                             "check");
+        }
+    });
 }
 
 } // namespace
@@ -101,16 +97,13 @@ QSGNode* ChoiceMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         delete oldNode;
         return nullptr;
     }
-    auto* node = static_cast<FaceNode<Face>*>(oldNode);
-    if (!node)
-        node = new FaceNode<Face>(*window());
     const Face face{.checkBox = isCheckBox(),
                     .state = view()->State(),
                     .down = view()->BUT->isDown(),
                     .pixels = devicePixels(*this, QRectF(0, 0, markSize, markSize)).width()};
     QRectF target(0, 0, markSize, markSize);
     target.moveCenter(boundingRect().center());
-    node->show(*window(), face, target,
-               [this](const Face& face) { return paint(face, theme::values(*this)); });
-    return node;
+    return FaceNode<Face>::shown(*this, oldNode, face, target, [this](const Face& face) {
+        return paint(face, theme::values(*this));
+    });
 }

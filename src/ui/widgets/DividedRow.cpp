@@ -14,8 +14,8 @@ DividedRow::DividedRow(QQuickItem* parent)
 void DividedRow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width()
-        || (newGeometry.y() > 0) != (oldGeometry.y() > 0))
+    // A new size asks for the node anyway; whether the row stands first does not.
+    if ((newGeometry.y() > 0) != (oldGeometry.y() > 0))
         update();
 }
 

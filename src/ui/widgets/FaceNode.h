@@ -3,10 +3,26 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 #include <optional>
+
+/// A transparent picture of `pixels`, on which `draw(painter)` paints with antialiasing and no pen,
+/// in units of which the picture holds `size`.
+template <class Draw>
+QImage paintedPicture(QSize pixels, QSizeF size, Draw draw)
+{
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.scale(pixels.width() / size.width(), pixels.height() / size.height());
+    draw(painter);
+    return picture;
+}
 
 /// How many pixels of the screen `rect` of `item` covers, at least one each way.
 inline QSize devicePixels(const QQuickItem& item, const QRectF& rect)
@@ -26,6 +42,25 @@ template <class Face>
 class FaceNode : public QSGNode
 {
 public:
+    /// The node of `item`, `oldNode` or a new one, showing the picture of `face` over `rect`.
+    /// `paint` makes the picture if no item has shown it yet. Qt asks an item for its node again
+    /// when its size changes, so a face that holds the size follows it.
+    template <class Paint>
+    static FaceNode* shown(QQuickItem& item, QSGNode* oldNode, const Face& face, const QRectF& rect,
+                           Paint paint)
+    {
+        auto* node = oldNode ? static_cast<FaceNode*>(oldNode) : new FaceNode(*item.window());
+        if (node->m_face != face) {
+            const QImage picture = pictureOf(face, paint);
+            node->m_image->setTexture(item.window()->createTextureFromImage(picture));
+            node->m_image->setSourceRect(picture.rect());
+            node->m_face = face;
+        }
+        node->m_image->setRect(rect);
+        return node;
+    }
+
+private:
     explicit FaceNode(QQuickWindow& window)
         : m_image(window.createImageNode())
     {
@@ -34,20 +69,6 @@ public:
         appendChildNode(m_image);
     }
 
-    /// Shows the picture of `face`, which `paint` makes if no item has shown it yet, over `rect`.
-    template <class Paint>
-    void show(QQuickWindow& window, const Face& face, const QRectF& rect, Paint paint)
-    {
-        if (m_face != face) {
-            const QImage picture = pictureOf(face, paint);
-            m_image->setTexture(window.createTextureFromImage(picture));
-            m_image->setSourceRect(picture.rect());
-            m_face = face;
-        }
-        m_image->setRect(rect);
-    }
-
-private:
     template <class Paint>
     static QImage pictureOf(const Face& face, Paint paint)
     {

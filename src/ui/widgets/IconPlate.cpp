@@ -39,24 +39,18 @@ QColor plateColour(Button::Role role, bool down, const theme::Values& theme)
 
 QImage paint(const Face& face, const theme::Values& theme)
 {
-    QImage image(face.pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(face.pixels.width() / face.size.width(),
-                  face.pixels.height() / face.size.height());
-    const QRectF whole(QPointF(), face.size);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(plateColour(face.role, face.down, theme));
-    painter.drawRoundedRect(whole, theme.radius, theme.radius);
-    QFont icons(theme.iconFamily);
-    icons.setPixelSize(theme.iconSize);
-    painter.setFont(icons);
-    painter.setPen(face.role == Button::Plain ? theme.accent : theme.inkOnAccent);
-    QRectF iconBox(0, 0, theme.iconSize, theme.iconSize);
-    iconBox.moveCenter(whole.center());
-    painter.drawText(iconBox, Qt::AlignCenter, face.icon);
-    return image;
+    return paintedPicture(face.pixels, face.size, [&](QPainter& painter) {
+        const QRectF whole(QPointF(), face.size);
+        painter.setBrush(plateColour(face.role, face.down, theme));
+        painter.drawRoundedRect(whole, theme.radius, theme.radius);
+        QFont icons(theme.iconFamily);
+        icons.setPixelSize(theme.iconSize);
+        painter.setFont(icons);
+        painter.setPen(face.role == Button::Plain ? theme.accent : theme.inkOnAccent);
+        QRectF iconBox(0, 0, theme.iconSize, theme.iconSize);
+        iconBox.moveCenter(whole.center());
+        painter.drawText(iconBox, Qt::AlignCenter, face.icon);
+    });
 }
 
 } // namespace
@@ -76,28 +70,18 @@ void IconPlate::setIcon(const QString& icon)
     emit iconChanged();
 }
 
-void IconPlate::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
-{
-    PlainButtonArea::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
-}
-
 QSGNode* IconPlate::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     if (!view() || width() <= 0 || height() <= 0) {
         delete oldNode;
         return nullptr;
     }
-    auto* node = static_cast<FaceNode<Face>*>(oldNode);
-    if (!node)
-        node = new FaceNode<Face>(*window());
     const Face face{.icon = m_icon,
                     .role = view()->role(),
                     .down = view()->isDown(),
                     .size = size(),
                     .pixels = devicePixels(*this, boundingRect())};
-    node->show(*window(), face, boundingRect(),
-               [this](const Face& face) { return paint(face, theme::values(*this)); });
-    return node;
+    return FaceNode<Face>::shown(*this, oldNode, face, boundingRect(), [this](const Face& face) {
+        return paint(face, theme::values(*this));
+    });
 }

@@ -27,7 +27,6 @@ private:
     void faceChanged() override { update(); }
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
     QString m_icon;
 };

@@ -27,15 +27,11 @@ QSGNode* LabelArea::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     if (!view() || !view()->isDown() || width() <= 0 || height() <= 0)
         return nullptr;
     const theme::Values& theme = theme::values(*this);
-    QImage picture(devicePixels(*this, boundingRect()), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(picture.width() / width(), picture.height() / height());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(theme.tint);
-    painter.drawRoundedRect(boundingRect(), theme.smallGap, theme.smallGap);
-    painter.end();
+    const QImage picture =
+        paintedPicture(devicePixels(*this, boundingRect()), size(), [&](QPainter& painter) {
+            painter.setBrush(theme.tint);
+            painter.drawRoundedRect(boundingRect(), theme.smallGap, theme.smallGap);
+        });
     QSGImageNode* node = window()->createImageNode();
     node->setOwnsTexture(true);
     node->setTexture(window()->createTextureFromImage(picture));
