@@ -28,12 +28,45 @@ TEST(PdfWriter, WrapsBetweenWordsAndBreaksOnlyAWordThatFitsNoLine)
     EXPECT_DOUBLE_EQ(writer.textWidth("0€", font), 11.12);
     EXPECT_EQ(writer.wrap("11 22 333-444\r\n\n55555555 6", font, 34),
               QStringList({"11 22", "333-", "444", "", "555555", "55 6"}));
-    // An address does not break at its own hyphens; one that fits no line breaks where it must.
+}
+
+TEST(PdfWriter, BreaksAnAddressThatFitsNoLineOnlyAfterItsJoints)
+{
+    const Hyphenator hyphenator;
+    const PdfWriter writer(hyphenator);
+    const PdfFont font{.size = 10};
+    // One that fits a line of its own goes there whole, not broken at its own hyphens.
     const QString mail = "info@wohnbau-lindenhof.de";
     EXPECT_EQ(writer.wrap("Post an " + mail, font, writer.textWidth(mail, font)),
               QStringList({"Post an", mail}));
     EXPECT_EQ(writer.wrap("www.wohnbau-lindenhof.de", font, writer.textWidth("www.wohnbau", font)),
-              QStringList({"www.wohnbau", "-lindenhof.de"}));
+              QStringList({"www.", "wohnbau-", "lindenhof.de"}));
+    EXPECT_EQ(writer.wrap("Siehe https://wohnbau.example/mieter/formulare bitte", font,
+                          writer.textWidth("Siehe https://wohnbau.example/mie", font)),
+              QStringList({"Siehe https://wohnbau.example/", "mieter/formulare bitte"}));
+
+    // At every width, each line but the last ends in a joint, and the lines give back the address
+    // with no sign added. A part wider than the line is broken where it must.
+    const QStringList parts = {"maximiliane.",    "schulze-",  "wittenberg@",
+                               "hausverwaltung-", "beispiel.", "example"};
+    const QString address = parts.join("");
+    double widestPart = 0;
+    for (const QString& part : parts)
+        widestPart = std::max(widestPart, writer.textWidth(part, font));
+    for (double width = writer.textWidth("E-Mail:", font); width < writer.textWidth(address, font);
+         width += 0.5) {
+        const QStringList lines = writer.wrap("E-Mail: " + address, font, width);
+        QString joined;
+        for (const QString& line : lines) {
+            EXPECT_LE(writer.textWidth(line, font), width) << line.toStdString();
+            if (&line != &lines.last() && line != "E-Mail:" && width >= widestPart) {
+                EXPECT_TRUE(QString("@.-/").contains(line.back()))
+                    << line.toStdString() << " at " << width;
+            }
+            joined += line;
+        }
+        EXPECT_EQ(joined.remove(' '), "E-Mail:" + address) << width;
+    }
 }
 
 TEST(PdfWriter, BreaksAGermanWordOnlyAtItsSyllablesAndDrawsTheHyphen)

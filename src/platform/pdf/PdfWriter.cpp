@@ -171,9 +171,11 @@ QStringList PdfWriter::wrap(const QString& text, const PdfFont& font, double wid
 {
     // A piece is a word's part up to a hyphen or a syllable's soft hyphen, or the rest of a word
     // with the blanks after it. An address is one piece where it fits a line: a line ending at
-    // its own hyphen would read as one that was drawn.
+    // its own hyphen would read as one that was drawn. One that fits no line breaks only after
+    // its joints, where a reader sees that it goes on, and gets no hyphen that is not its own.
     static const QRegularExpression words(R"(\S+\s*)");
     static const QRegularExpression pieces(R"([^\s\-\x{AD}]*[\-\x{AD}]+\s*|\S+\s*)");
+    static const QRegularExpression addressPieces(R"([^\s@./\-]*[@./\-]+\s*|\S+\s*)");
     static const QRegularExpression lineBreak(R"(\R)");
 
     QStringList lines;
@@ -192,11 +194,13 @@ QStringList PdfWriter::wrap(const QString& text, const PdfFont& font, double wid
                 append(QString::fromUcs4(&sign, 1));
         };
         for (const QRegularExpressionMatch& word : words.globalMatch(paragraph)) {
-            if (Hyphenator::isAddress(word.captured().trimmed())) {
-                appendPiece(word.captured());
+            const bool address = Hyphenator::isAddress(word.captured().trimmed());
+            if (address && fits(word.captured())) {
+                append(word.captured());
                 continue;
             }
-            for (const QRegularExpressionMatch& piece : pieces.globalMatch(word.captured()))
+            for (const QRegularExpressionMatch& piece :
+                 (address ? addressPieces : pieces).globalMatch(word.captured()))
                 appendPiece(piece.captured());
         }
         lines << printed(line);

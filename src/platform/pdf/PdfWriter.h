@@ -42,7 +42,8 @@ public:
     double textWidth(const QString& text, const PdfFont& font) const;
     /// Breaks a text into lines: at its line breaks, between words, after a hyphen, at a syllable
     /// of a German word, where it gets a hyphen, and within a syllable only if that is too long for
-    /// a line of its own.
+    /// a line of its own. An e-mail or web address too long for a line breaks only after "@", ".",
+    /// "-" or "/", and gets no hyphen; within a part only if that part is too long for a line.
     QStringList wrap(const QString& text, const PdfFont& font, double width) const;
 
     /// `start` is the left end of the baseline.
