@@ -58,22 +58,41 @@ function pages(sheet, document) {
     }
 }
 
+/**
+ * `text` within `width`, shortened if it must be: after its last whole word that fits, or at a
+ * syllable of a first word that is too long alone, and then marked with "…".
+ */
+function shortened(text, font, width) {
+    if (pdf.textWidth(text, font) <= width)
+        return text;
+    const room = width - pdf.textWidth("…", font);
+    const words = text.split(/\s+/).filter(Boolean);
+    if (room <= 0 || !words.length)
+        return "";
+    for (let count = words.length - 1; count > 0; --count) {
+        // The signs between two words go with those that are left out: "Auszug –" ends "Auszug…".
+        const start = words.slice(0, count).join(" ").replace(/[\s,;:·–—-]+$/, "");
+        if (start && pdf.textWidth(start, font) <= room)
+            return start + "…";
+    }
+    return pdf.wrap(words[0], font, room)[0].replace(/-$/, "") + "…";
+}
+
 function footers(title, ProtokollFileId) {
     const y = body.bottom + 20;
-    // A long title takes another line rather than lose the file id, which the landlord looks for,
-    // and which is no word to break.
-    const room = body.width - 80;
-    const reference = title ? pdf.wrap(title + " ·", fonts.note, room) : [];
-    const withId = joined([reference[reference.length - 1], ProtokollFileId], " ");
-    if (reference.length && pdf.textWidth(withId, fonts.note) <= room)
-        reference[reference.length - 1] = withId;
-    else
-        reference.push(ProtokollFileId || "");
-    for (const n of upTo(pdf.pageCount())) {
+    const count = pdf.pageCount();
+    const pageNumber = n => `Seite ${n} von ${count}`;
+    // One line: the file id, which the landlord looks for, and the page number stay whole, and a
+    // long title gives way to them. Digits are equally wide, so the last page's number is widest.
+    const separator = " · ";
+    const room = body.width - pdf.textWidth(pageNumber(count), fonts.note) - gap
+        - (ProtokollFileId ? pdf.textWidth(separator + ProtokollFileId, fonts.note) : 0);
+    const reference = joined([shortened(title || "", fonts.note, room), ProtokollFileId], separator);
+    for (const n of upTo(count)) {
         pdf.selectPage(n - 1);
         rule(y);
-        reference.forEach((line, index) => pdf.text(body.left, y + leading + index * 10, line, fonts.note));
-        textRightAligned(body.right, y + leading, `Seite ${n} von ${pdf.pageCount()}`, fonts.note);
+        pdf.text(body.left, y + leading, reference, fonts.note);
+        textRightAligned(body.right, y + leading, pageNumber(n), fonts.note);
     }
 }
 

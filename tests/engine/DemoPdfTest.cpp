@@ -45,6 +45,17 @@ protected:
         return tools::pdfText(order.pdfFile);
     }
 
+    /// The last line of each sheet, with one blank between its words.
+    QStringList footers() const
+    {
+        QStringList lines;
+        const QString text =
+            tools::run("pdftotext", {"-layout", "-enc", "UTF-8", order.pdfFile, "-"});
+        for (const QString& sheet : text.split('\f', Qt::SkipEmptyParts))
+            lines << sheet.trimmed().section('\n', -1).simplified();
+        return lines;
+    }
+
     /// The middle of all that is red on the first sheet, in hundredths of the yellow picture.
     QPoint redSpot() const
     {
@@ -160,8 +171,35 @@ TEST_F(DemoPdf, LongTextsAndListsGoOnOverNumberedPagesAndLoseNothing)
     EXPECT_GT(text.count("Möbel"), 2) << "the table's head is repeated";
     const auto sheets = text.count("Seite ");
     EXPECT_TRUE(text.contains(QString("Seite %1 von %1").arg(sheets)));
-    // Under a long title, on a line of its own, but whole.
-    EXPECT_EQ(text.count("links · Abnahme_17"), sheets);
+    const QStringList lines = footers();
+    ASSERT_EQ(lines.size(), sheets);
+    for (int n = 1; n <= sheets; ++n)
+        EXPECT_EQ(lines[n - 1], QString("Wohnungsübergabe bei Auszug mit Zählerablesung und "
+                                        "Schlüsselrückgabe – Vorderhaus Lindenstraße… · "
+                                        "Abnahme_17 Seite %1 von %2")
+                                    .arg(n)
+                                    .arg(sheets));
+}
+
+TEST_F(DemoPdf, TheFooterKeepsToOneLineAndALongTitleGivesWayAtAWordEnd)
+{
+    const QString word = QString("Wohnungsübergabeprotokoll").repeated(5);
+    // Eighteen times "und" is as many as fit.
+    const QString filler = "Abnahme der Wohnung" + QString(" und").repeated(18);
+    const std::pair<QString, QString> cases[] = {
+        {"Wohnungsabnahme", "Wohnungsabnahme · Abnahme_17"},
+        {"", "Abnahme_17"},
+        {filler + " und", filler + "… · Abnahme_17"},
+        {filler + " – Vorderhaus", filler + "… · Abnahme_17"},
+        {"Übergabe " + word, "Übergabe… · Abnahme_17"},
+        // A word too long for the line alone gives way at a syllable.
+        {word, word.left(87) + "… · Abnahme_17"},
+    };
+    for (const auto& [title, footer] : cases) {
+        order.root["ProtokollName"] = title;
+        print(page("Typ=2|Desc1=Keller"));
+        EXPECT_EQ(footers(), QStringList(footer + " Seite 1 von 1")) << title;
+    }
 }
 
 TEST_F(DemoPdf, MarkingsAreasAndMarkersLieWhereTheyWereMade)
