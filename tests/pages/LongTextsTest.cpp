@@ -2,6 +2,7 @@
 #include "pages/amounts/AmountPage.h"
 #include "pages/grid/GridPage.h"
 #include "support/PageStand.h"
+#include "support/ShownText.h"
 #include "support/Testing.h"
 
 #include <QFlags>
@@ -232,6 +233,23 @@ TEST(LongTexts, AGridQuestionKeepsClearOfTheRemarkFieldBelowIt)
             }
             EXPECT_GE(measured, 2) << "type " << type.typ << " at " << size;
         }
+    }
+}
+
+// An answer to a photo question that is longer than the whole row wraps within the row.
+TEST(LongTexts, APhotoAnswerLongerThanItsRowWrapsInIt)
+{
+    PageStand stand;
+    for (const char* size : {"800 1232", "1280 800"}) {
+        SCOPED_TRACE(size);
+        stand.run(QString("resize ") + size);
+        stand.show(128, {{"Desc", "Parkett"},
+                         {"Label1", "Gewährleistungsanspruch gegenüber dem Handwerksbetrieb wegen "
+                                    "der mangelhaften Versiegelung des Parketts im gesamten "
+                                    "Wohnzimmer und Flur"},
+                         {"Label2", "funktionstüchtig"}});
+        EXPECT_TRUE(showsWhole(stand, "PTY.Label1TXT", 3, 22, "PTY"));
+        EXPECT_TRUE(showsWhole(stand, "PTY.Label2TXT", 1, 22, "PTY"));
     }
 }
 
