@@ -1,10 +1,13 @@
+#include "drive/ViewLookup.h"
 #include "pages/amounts/AmountPage.h"
 #include "pages/grid/GridPage.h"
 #include "support/PageStand.h"
+#include "support/ShownText.h"
 #include "support/Testing.h"
 
 #include <QFlags>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QTextLayout>
 
 // Every page type with a landlord's long texts, as the window shows it: what each text looks like
@@ -188,6 +191,65 @@ TEST(LongTexts, NeitherShrinkNorBreakInsideASyllableNorOverlapNorGetCut)
             stand.scrollToEnd(*area);
         EXPECT_EQ(captions(), unscrolled);
         EXPECT_EQ(faults(page), QStringList());
+    }
+}
+
+// Where a grid's question stands above the remark field, its last line, the grey second one where
+// the row has it, keeps clear of the field's frame: by the same gap in the design at every size.
+TEST(LongTexts, AGridQuestionKeepsClearOfTheRemarkFieldBelowIt)
+{
+    PageStand stand;
+    const ProtocolDocument& document = stand.openPageTypes("Langtexte.xml");
+    QMap<QString, qreal> gaps;
+    for (const char* size : {"800 1232", "1280 800"}) {
+        stand.run(QString("resize ") + size);
+        const QQuickView& window = stand.app().window();
+        const qreal scale = viewLookup::fromDesign(window, {0, 1000}).y()
+                            - viewLookup::fromDesign(window, {0, 0}).y();
+        for (const GridPage::Type& type : GridPage::types()) {
+            if (type.row.remark != GridRow::Remark::Column)
+                continue;
+            stand.show(document.GetPage(QString("typ%1").arg(type.typ)));
+            const auto* grid = qobject_cast<const GridPage*>(stand.root().PTY.data());
+            ASSERT_TRUE(grid);
+            int measured = 0;
+            for (qsizetype index = 0; index < grid->rows.size(); ++index) {
+                const GridRow& row = *grid->rows[index];
+                const QQuickItem* text =
+                    viewLookup::drawing(window, row.secondLine ? *row.secondLine : *row.question);
+                const QQuickItem* field = viewLookup::drawing(window, *row.TXT);
+                if (!text || !field)
+                    continue;
+                const QString where = QString("type %1, row %2").arg(type.typ).arg(index + 1);
+                const qreal gap =
+                    (field->mapRectToScene(field->boundingRect()).top() - letters(text).bottom())
+                    * 1000 / scale;
+                EXPECT_GE(gap, 6) << where.toStdString() << " at " << size;
+                if (gaps.contains(where)) {
+                    EXPECT_NEAR(gap, gaps[where], 1) << where.toStdString() << " at " << size;
+                }
+                gaps[where] = gap;
+                ++measured;
+            }
+            EXPECT_GE(measured, 2) << "type " << type.typ << " at " << size;
+        }
+    }
+}
+
+// An answer to a photo question that is longer than the whole row wraps within the row.
+TEST(LongTexts, APhotoAnswerLongerThanItsRowWrapsInIt)
+{
+    PageStand stand;
+    for (const char* size : {"800 1232", "1280 800"}) {
+        SCOPED_TRACE(size);
+        stand.run(QString("resize ") + size);
+        stand.show(128, {{"Desc", "Parkett"},
+                         {"Label1", "Gewährleistungsanspruch gegenüber dem Handwerksbetrieb wegen "
+                                    "der mangelhaften Versiegelung des Parketts im gesamten "
+                                    "Wohnzimmer und Flur"},
+                         {"Label2", "funktionstüchtig"}});
+        EXPECT_TRUE(showsWhole(stand, "PTY.Label1TXT", 3, 22, "PTY"));
+        EXPECT_TRUE(showsWhole(stand, "PTY.Label2TXT", 1, 22, "PTY"));
     }
 }
 

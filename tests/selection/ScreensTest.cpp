@@ -159,6 +159,33 @@ TEST_F(Selection, ALongRowTakesTheRoomThatTheOthersLeaveRatherThanShrink)
                                            "Maximiliane-Henriette");
 }
 
+// A place longer than its share of the row wraps within that share, in the address list and the
+// list of protocols in work alike. Each size shows the lists for the first time.
+struct SelectionAtSize : Selection, testing::WithParamInterface<const char*> {
+};
+
+TEST_P(SelectionAtSize, APlaceLongerThanItsShareOfTheRowWrapsInIt)
+{
+    const QString place = "Sankt Peter-Ording-Böhl-Süderhöft bei Tating an der Nordsee";
+    tablet.run(QString("resize %1\nserver addresses %2\nregister\nexpect ZeileA5.P3 %3")
+                   .arg(GetParam(), sourcePath("tests/fixtures/long-texts/addresses.csv"), place));
+    EXPECT_TRUE(showsWhole(tablet, "ZeileA5.P3", 2, 18, "ZeileA5"));
+
+    addInWork("ohm", "ohm",
+              {.ProtokollName = "Einzug",
+               .ProtokollVersion = "2",
+               .PER_VORNAME = "Jan",
+               .PER_NAME1 = "Ohm",
+               .PER_STRASSE = "Am Lindenhof 4",
+               .PER_ORT = place});
+    tablet.run(QString("launch\nresize %1\nwait step NeuAlt\ntap ButAltesProtokoll\n"
+                       "expect ZeileI1.P23 %2")
+                   .arg(GetParam(), place));
+    EXPECT_TRUE(showsWhole(tablet, "ZeileI1.P23", 2, 18, "ZeileI1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SelectionAtSize, testing::Values("800 1232", "1280 800"));
+
 TEST_F(Selection, WithoutAnAddressListTheTemplatesComeFirst)
 {
     tablet.run(R"(

@@ -12,7 +12,8 @@ Card {
     required property GridColumns columns
     required property int leastHeight
     readonly property bool questionAbove: columns.questionAbove
-    readonly property real cellsY: questionAbove ? texts.y + texts.height : 0
+    // A text's box ends with its lowest letters, so the cells below keep a gap of their own from it.
+    readonly property real cellsY: questionAbove ? texts.y + texts.height + Theme.smallGap : 0
     readonly property real cellsHeight: questionAbove ? Math.max(Theme.touchSize, remark.height)
                                                       : height
 

@@ -56,9 +56,21 @@ ColumnCard {
                     LabelItem {
                         id: caption
                         view: card.captions[answer.index]
-                        width: Math.min(implicitWidth, card.innerWidth - option.width)
+                        width: Math.min(oneLine.implicitWidth, card.innerWidth - option.width)
                         height: Math.max(implicitHeight, Theme.touchSize)
                         rightPadding: Theme.smallGap
+
+                        // The width of the caption on one line, measured on a text that is given
+                        // none: a text that wraps lays itself out anew whenever its width is set,
+                        // so a width drawn from its own implicit width would ask for itself again.
+                        BodyText {
+                            id: oneLine
+                            visible: false
+                            text: caption.text
+                            textFormat: caption.textFormat
+                            font: caption.font
+                            rightPadding: caption.rightPadding
+                        }
                     }
                 }
             }

@@ -35,7 +35,7 @@ Item {
         id: asideText
         view: line.aside
         x: line.width - width
-        width: Math.min(asideMeasure.implicitWidth, Math.round(line.width * 0.45))
+        width: asideMeasure.width
         // Level with the first line of the larger text beside it.
         topPadding: Math.round((line.mainSize - Theme.smallSize) * line.squeeze * 0.6)
         horizontalAlignment: Text.AlignRight
@@ -53,10 +53,21 @@ Item {
         font.weight: mainText.font.weight
     }
 
+    // The width that the small text would take on one line. Its box is never given a width: a text
+    // that wraps to a width drawn from its own implicit width lays itself out anew whenever that
+    // width is set, and so asks for the width again.
+    BodyText {
+        id: asideOneLine
+        visible: false
+        text: asideText.text
+        textFormat: asideText.textFormat
+        font.pixelSize: Theme.smallSize
+    }
+
     BodyText {
         id: asideMeasure
         visible: false
-        width: Math.min(implicitWidth, Math.round(line.width * 0.45))
+        width: Math.min(asideOneLine.implicitWidth, Math.round(line.width * 0.45))
         text: asideText.text
         textFormat: asideText.textFormat
         topPadding: Math.round((line.mainSize - Theme.smallSize) * 0.6)
