@@ -196,6 +196,33 @@ TEST(PageRun, PagesWithoutAViewEndOnAPageOrInANotice)
     stand.run("expect dialog ProtokollFehler\ntap AlertSystem.ButOkay\nexpect step NeuAlt");
 }
 
+// Wherever the run has come to the page of the last jump, a return would only show it again.
+TEST(PageRun, TheChapterMenuOffersNoReturnOnThePageItWouldReturnTo)
+{
+    QStringList pages;
+    for (int n = 1; n <= 4; ++n)
+        pages += textPage(QString::number(n), QString("Chapter=Raum %1").arg(n));
+    ProtocolStand stand;
+    stand.start(templateText(pages));
+    const auto offered = [&](const QString& title) {
+        stand.run("expect Pages.TitelText " + title + "\nmenu CHAPTERMENU");
+        const bool shown = stand.value("AlertSystem.ButBack.visible") == "true";
+        stand.run("tap AlertSystem.ButFertig");
+        return shown;
+    };
+    // The jump to the chapter that this page opens stays on it.
+    stand.run("menu CHAPTERMENU\ntap AlertSystem.SlideContainer.SlideButton1");
+    EXPECT_FALSE(offered("1"));
+    stand.run("menu CHAPTERMENU\ntap AlertSystem.SlideContainer.SlideButton3");
+    EXPECT_TRUE(offered("3"));
+    stand.run("menu CHAPTERMENU\ntap AlertSystem.ButBack");
+    EXPECT_FALSE(offered("1"));
+    stand.run("menu NEXT");
+    EXPECT_TRUE(offered("2"));
+    stand.run("menu BACK");
+    EXPECT_FALSE(offered("1"));
+}
+
 TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
 {
     QStringList pages;
@@ -236,6 +263,7 @@ TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
         tap PTY.TXT
         type zuletzt
         menu CHAPTERMENU
+        expect AlertSystem.ButBack.visible false
         tap AlertSystem.ButBeenden
         tap AlertSystem.AlertSystem2.ButJa
         wait exit)");
