@@ -196,14 +196,24 @@ TEST(PageRun, PagesWithoutAViewEndOnAPageOrInANotice)
     stand.run("expect dialog ProtokollFehler\ntap AlertSystem.ButOkay\nexpect step NeuAlt");
 }
 
+namespace {
+
+/// Pages titled 1 to `count`, each of which opens its own chapter.
+QByteArray roomsTemplate(int count)
+{
+    QStringList pages;
+    for (int n = 1; n <= count; ++n)
+        pages += textPage(QString::number(n), QString("Chapter=Raum %1").arg(n));
+    return templateText(pages);
+}
+
+} // namespace
+
 // Wherever the run has come to the page of the last jump, a return would only show it again.
 TEST(PageRun, TheChapterMenuOffersNoReturnOnThePageItWouldReturnTo)
 {
-    QStringList pages;
-    for (int n = 1; n <= 4; ++n)
-        pages += textPage(QString::number(n), QString("Chapter=Raum %1").arg(n));
     ProtocolStand stand;
-    stand.start(templateText(pages));
+    stand.start(roomsTemplate(4));
     const auto offered = [&](const QString& title) {
         stand.run("expect Pages.TitelText " + title + "\nmenu CHAPTERMENU");
         const bool shown = stand.value("AlertSystem.ButBack.visible") == "true";
@@ -225,11 +235,8 @@ TEST(PageRun, TheChapterMenuOffersNoReturnOnThePageItWouldReturnTo)
 
 TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
 {
-    QStringList pages;
-    for (int n = 1; n <= 30; ++n)
-        pages += textPage(QString::number(n), QString("Chapter=Raum %1").arg(n));
     ProtocolStand stand;
-    stand.start(templateText(pages));
+    stand.start(roomsTemplate(30));
     stand.run("menu CHAPTERMENU\nexpect AlertSystem.ButBack.visible false");
     // The button is not offered before a jump; were it pressed, the page would stay as it is.
     emit stand.root().find<Button>("AlertSystem.ButBack")->clicked();
