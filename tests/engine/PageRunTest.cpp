@@ -196,13 +196,47 @@ TEST(PageRun, PagesWithoutAViewEndOnAPageOrInANotice)
     stand.run("expect dialog ProtokollFehler\ntap AlertSystem.ButOkay\nexpect step NeuAlt");
 }
 
-TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
+namespace {
+
+/// Pages titled 1 to `count`, each of which opens its own chapter.
+QByteArray roomsTemplate(int count)
 {
     QStringList pages;
-    for (int n = 1; n <= 30; ++n)
+    for (int n = 1; n <= count; ++n)
         pages += textPage(QString::number(n), QString("Chapter=Raum %1").arg(n));
+    return templateText(pages);
+}
+
+} // namespace
+
+// Wherever the run has come to the page of the last jump, a return would only show it again.
+TEST(PageRun, TheChapterMenuOffersNoReturnOnThePageItWouldReturnTo)
+{
     ProtocolStand stand;
-    stand.start(templateText(pages));
+    stand.start(roomsTemplate(4));
+    const auto offered = [&](const QString& title) {
+        stand.run("expect Pages.TitelText " + title + "\nmenu CHAPTERMENU");
+        const bool shown = stand.value("AlertSystem.ButBack.visible") == "true";
+        stand.run("tap AlertSystem.ButFertig");
+        return shown;
+    };
+    // The jump to the chapter that this page opens stays on it.
+    stand.run("menu CHAPTERMENU\ntap AlertSystem.SlideContainer.SlideButton1");
+    EXPECT_FALSE(offered("1"));
+    stand.run("menu CHAPTERMENU\ntap AlertSystem.SlideContainer.SlideButton3");
+    EXPECT_TRUE(offered("3"));
+    stand.run("menu CHAPTERMENU\ntap AlertSystem.ButBack");
+    EXPECT_FALSE(offered("1"));
+    stand.run("menu NEXT");
+    EXPECT_TRUE(offered("2"));
+    stand.run("menu BACK");
+    EXPECT_FALSE(offered("1"));
+}
+
+TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
+{
+    ProtocolStand stand;
+    stand.start(roomsTemplate(30));
     stand.run("menu CHAPTERMENU\nexpect AlertSystem.ButBack.visible false");
     // The button is not offered before a jump; were it pressed, the page would stay as it is.
     emit stand.root().find<Button>("AlertSystem.ButBack")->clicked();
@@ -236,6 +270,7 @@ TEST(PageRun, TheChapterMenuJumpsReturnsAndStartsAnew)
         tap PTY.TXT
         type zuletzt
         menu CHAPTERMENU
+        expect AlertSystem.ButBack.visible false
         tap AlertSystem.ButBeenden
         tap AlertSystem.AlertSystem2.ButJa
         wait exit)");

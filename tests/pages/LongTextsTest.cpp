@@ -123,7 +123,7 @@ QStringList faults(const QQuickItem* page)
     for (const QQuickItem* text : texts) {
         const QVariant caption = text->property("caption");
         const int least = caption.isValid() && !caption.toBool() ? 18 : 14;
-        const int size = text->property("font").value<QFont>().pixelSize();
+        const int size = drawnPixelSize(text);
         if (size < least)
             found += describe(text) + QString(" is %1 px").arg(size);
         if (text->property("truncated").toBool())
@@ -131,8 +131,10 @@ QStringList faults(const QQuickItem* page)
         const QString shown = text->property("text").toString();
         if (text->property("textFormat").toInt() == 0 /* Text.PlainText */) {
             for (const int at : lineBreaks(text)) {
+                // A zero-width space is where a text offers a break that no rule of lines sees.
                 const QChar before = shown[at - 1];
-                if (!before.isSpace() && before != QChar::SoftHyphen && before != '-')
+                if (!before.isSpace() && before != QChar::SoftHyphen && before != '-'
+                    && before != QChar(0x200b))
                     found += describe(text) + " breaks inside a syllable at " + shown.mid(at, 8);
             }
         }

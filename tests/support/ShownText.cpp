@@ -3,8 +3,17 @@
 #include "drive/ViewLookup.h"
 #include "ui/widgets/Label.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickView>
+
+int drawnPixelSize(const QQuickItem* text)
+{
+    const QFont font = text->property("font").value<QFont>();
+    const qreal lineHeight =
+        text->property("contentHeight").toReal() / std::max(1, text->property("lineCount").toInt());
+    return int(std::lround(font.pixelSize() * lineHeight / QFontMetricsF(font).height()));
+}
 
 testing::AssertionResult showsWhole(Tablet& tablet, const QString& path, int lines, int pixelSize,
                                     const QString& within)
@@ -20,7 +29,7 @@ testing::AssertionResult showsWhole(Tablet& tablet, const QString& path, int lin
 
     const QString drawn = item->property("text").toString();
     const int drawnLines = item->property("lineCount").toInt();
-    const int drawnSize = item->property("font").value<QFont>().pixelSize();
+    const int drawnSize = drawnPixelSize(item);
     const QRectF box =
         item->mapRectToScene({0, 0, item->width(), item->property("contentHeight").toReal()});
     if (drawn != label->shownText() || item->property("truncated").toBool())

@@ -18,8 +18,9 @@ ChapterMenu::ChapterMenu(DialogLayer* layer, const PagePosition& position)
         m_rows.last()->ButLabel->setText(chapter.name);
     }
     pane->setRowCount(int(m_rows.size()));
-    // There is a page to return to only after a jump from this menu.
-    ButBack->setVisible(position.PageReturnTo >= 0);
+    // There is a page to return to only after a jump from this menu, and only from elsewhere:
+    // on that very page the return would bring back what is shown.
+    ButBack->setVisible(position.PageReturnTo >= 0 && position.PageReturnTo != position.PageIndex);
     // Further down the list, the current chapter stands in the fourth row.
     if (m_current > 4)
         pane->scrollTo(pane->Element * (m_current - 3));

@@ -44,6 +44,7 @@ Item {
                         view: number.modelData
                         width: card.fieldWidth
                         caption: card.numberCaptions[number.index]
+                        wraps: true
                     }
                 }
             }

@@ -1,15 +1,17 @@
 import QtQuick
 import Quartello.Ui
 
-// Its editor is no text input, so that no system raises its soft keyboard for it.
+// Its editor is no text input, so that no system raises its soft keyboard for it. With `wraps` a
+// long value takes further lines and the field grows downwards, as a text field does.
 FieldFrame {
     id: field
 
     readonly property NumberField number: view as NumberField
     property bool rightAligned: false
+    property bool wraps: false
 
     editor: area
-    implicitHeight: Theme.touchSize
+    implicitHeight: wraps ? Math.max(Theme.touchSize, digits.implicitHeight) : Theme.touchSize
     // A hidden item would keep the focus, and with it the pad.
     onVisibleChanged: if (!visible) area.focus = false
 
@@ -25,21 +27,40 @@ FieldFrame {
 
     BodyText {
         id: digits
+
+        // Where the last line ends and its middle, for the caret.
+        property real endX: 0
+        property real endY: 0
+
         x: Theme.gap
         width: field.width - 2 * x
         height: field.height
-        text: field.view.text
-        shrinks: true
-        wrapMode: Text.NoWrap
-        elide: Text.ElideLeft
+        topPadding: field.wraps ? Theme.gap : 0
+        bottomPadding: topPadding
+        // A hyphen followed by a digit is no place to break, so the shown text gets one there.
+        text: field.wraps ? field.view.text.replace(/-/g, "-\u200b") : field.view.text
+        shrinks: !field.wraps
+        wrapMode: field.wraps ? Text.Wrap : Text.NoWrap
+        elide: field.wraps ? Text.ElideNone : Text.ElideLeft
+        // As in a text field, only a number wider than the field makes it smaller.
+        font.pixelSize: field.wraps ? field.view.fittingSize(text, width, Theme.fontFamily,
+                                                             Theme.textSize, Theme.smallSize)
+                                    : Theme.textSize
         horizontalAlignment: field.rightAligned ? Text.AlignRight : Text.AlignLeft
+        onLineLaidOut: line => {
+            if (line.isLast) {
+                endX = line.x + line.implicitWidth
+                endY = line.y + line.height / 2
+            }
+        }
     }
 
     Rectangle {
         id: cursor
         visible: field.hasFocus
-        x: digits.x + digits.contentWidth + 1
-        y: (field.height - height) / 2
+        x: digits.x + digits.endX + 1
+        y: digits.y + digits.topPadding + digits.endY - height / 2
+           + (digits.height - digits.topPadding - digits.bottomPadding - digits.contentHeight) / 2
         width: 2
         height: 28
         color: Theme.accent
