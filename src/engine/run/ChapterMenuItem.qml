@@ -14,23 +14,10 @@ DialogCard {
     icon: "list"
     cardWidth: 700
     footer: [
+        // The button that comes and goes is last, so that the others keep their places.
         Grid {
             columns: 2
             spacing: Theme.gap
-
-            ButtonItem {
-                view: dialog.view.ButBack
-                width: dialog.halfWidth
-                icon: "undo"
-                text: "Zurückspringen"
-            }
-
-            ButtonItem {
-                view: dialog.view.ButNeustart
-                width: dialog.halfWidth
-                icon: "replay"
-                text: "Neu beginnen"
-            }
 
             ButtonItem {
                 view: dialog.view.ButAbbruch
@@ -44,6 +31,20 @@ DialogCard {
                 width: dialog.halfWidth
                 icon: "power_settings_new"
                 text: "App beenden"
+            }
+
+            ButtonItem {
+                view: dialog.view.ButNeustart
+                width: dialog.halfWidth
+                icon: "replay"
+                text: "Neu beginnen"
+            }
+
+            ButtonItem {
+                view: dialog.view.ButBack
+                width: dialog.halfWidth
+                icon: "undo"
+                text: "Zurückspringen"
             }
         },
         ButtonItem {
