@@ -4,6 +4,7 @@
 #include "support/Testing.h"
 #include "support/Tools.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace {
@@ -217,6 +218,19 @@ TEST_F(DemoPdf, ATotalGoesOverAPageBreakOnlyWithARowOfTheTable)
             }
         }
         EXPECT_GT(broken, 0) << "the table goes on over a page break" << keys;
+    }
+}
+
+TEST_F(DemoPdf, TheDemoTemplatesKeepATypeNumberAndAMeasureOnOneLine)
+{
+    static const QRegularExpression torn(R"(\(Typ$|^(cm|mm|Grad|%|€)([ ,.]|$))");
+    for (const char* name : {"Seitentypen", "Langtexte"}) {
+        order.document = {files::read(sourcePath(QString("demo/templates/%1.xml").arg(name)))};
+        pdfModule::run(order);
+        for (const QString& sheet : sheets()) {
+            for (const QString& line : sheet.split('\n'))
+                EXPECT_FALSE(line.contains(torn)) << name << ": " << line;
+        }
     }
 }
 
