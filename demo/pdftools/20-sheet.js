@@ -11,6 +11,11 @@ function linesOf(runs, width) {
             lines.concat(pdf.wrap(text, font, width).map(line => run(line, font))), []);
 }
 
+/** The lines of each of the cells side by side, which keep a little room between them. */
+const cellLines = cells => cells.map(cell => linesOf(cell.runs, cell.width - (cells.length > 1 ? 8 : 0)));
+
+const rowHeight = cells => Math.max(...cellLines(cells).map(lines => lines.length)) * leading + 2 * rowPadding;
+
 /** Draws lines from `top` down and returns where they end. */
 function drawLines(lines, x, top) {
     lines.forEach((line, index) => pdf.text(x, top + index * leading + 9, line.text, line.font));
@@ -79,14 +84,17 @@ class Sheet {
         return { x: body.left + body.width / 2 + gap, y };
     }
 
-    /** Cells side by side: {runs, width, right}. Only a long row is broken across pages. */
-    cells(cells) {
-        const columns = cells.map(cell => linesOf(cell.runs, cell.width - (cells.length > 1 ? 8 : 0)));
+    /**
+     * Cells side by side: {runs, width, right}. Only a long row is broken across pages. `keep` is
+     * the height of what must stand on the same page as the row's last line, below it.
+     */
+    cells(cells, keep = 0) {
+        const columns = cellLines(cells);
         const count = Math.max(...columns.map(lines => lines.length));
-        this.reserve(Math.min(count, 5) * leading + 2 * rowPadding);
+        this.reserve(Math.min(count, 5) * leading + 2 * rowPadding + (count <= 5 ? keep : 0));
         this.y += rowPadding;
         for (let index = 0; index < count; ++index) {
-            const baseline = this.reserve(leading) + 9;
+            const baseline = this.reserve(leading + (index === count - 1 ? rowPadding + keep : 0)) + 9;
             let x = body.left;
             cells.forEach((cell, column) => {
                 const line = columns[column][index];
@@ -123,18 +131,26 @@ class Sheet {
             this.field(caption, value);
     }
 
-    /** `columns` are {caption, width, right}; the first takes the width that the others leave. */
-    table(columns, rows) {
+    /**
+     * `columns` are {caption, width, right}; the first takes the width that the others leave. A
+     * `total` row ends the table, and a page break never leaves it alone under the repeated head:
+     * the row before it goes along.
+     */
+    table(columns, rows, total) {
         const rest = columns.slice(1).reduce((width, column) => width - column.width, body.width);
-        const drawRow = contents => {
-            this.cells(contents.map((runs, index) =>
-                ({ runs, width: columns[index].width || rest, right: columns[index].right })));
+        const cellsOf = contents => contents.map((runs, index) =>
+            ({ runs, width: columns[index].width || rest, right: columns[index].right }));
+        const drawRow = (contents, keep) => {
+            this.cells(cellsOf(contents), keep);
             rule(this.y);
         };
+        const totalHeight = total ? rowHeight(cellsOf(total)) : 0;
         this.reserve(5 * leading);
         this.tableHead = () => drawRow(columns.map(column => [run(column.caption, fonts.caption)]));
         this.tableHead();
-        rows.forEach(drawRow);
+        rows.forEach((contents, index) => drawRow(contents, index === rows.length - 1 ? totalHeight : 0));
+        if (total)
+            drawRow(total);
         this.tableHead = null;
     }
 }

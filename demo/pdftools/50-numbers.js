@@ -19,9 +19,8 @@ family({ 25: { format: euros }, 106: { format: euros, counted: true }, 125: { fo
         (counted ? texts : [texts[0], texts[3]]).map(text => [run(text, font)]);
     sheet.table(
         [{ caption: "Position" }].concat(figures.map(caption => ({ caption, width: 80, right: true }))),
-        entries
-            .map(({ text, count, amount }) => line([text, String(count), format(amount), format(count * amount)]))
-            .concat([line(["Summe", "", "", format(total)], fonts.answer)]));
+        entries.map(({ text, count, amount }) => line([text, String(count), format(amount), format(count * amount)])),
+        line(["Summe", "", "", format(total)], fonts.answer));
 });
 
 family({ 22: { rows: 5 }, 63: { rows: 3, read: plain } }, (sheet, page, { rows, read = text => text }) => {

@@ -4,6 +4,7 @@
 #include "support/Testing.h"
 #include "support/Tools.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace {
@@ -45,14 +46,28 @@ protected:
         return tools::pdfText(order.pdfFile);
     }
 
-    /// The last line of each sheet, with one blank between its words.
+    /// The text of each sheet, with one blank between its words and a line end between its lines.
+    QStringList sheets() const
+    {
+        QStringList texts;
+        const QString text =
+            tools::run("pdftotext", {"-layout", "-enc", "UTF-8", order.pdfFile, "-"});
+        for (const QString& sheet : text.split('\f', Qt::SkipEmptyParts)) {
+            QStringList lines;
+            for (const QString& line : sheet.split('\n', Qt::SkipEmptyParts))
+                if (const QString words = line.simplified(); !words.isEmpty())
+                    lines << words;
+            texts << lines.join('\n');
+        }
+        return texts;
+    }
+
+    /// The last line of each sheet.
     QStringList footers() const
     {
         QStringList lines;
-        const QString text =
-            tools::run("pdftotext", {"-layout", "-enc", "UTF-8", order.pdfFile, "-"});
-        for (const QString& sheet : text.split('\f', Qt::SkipEmptyParts))
-            lines << sheet.trimmed().section('\n', -1).simplified();
+        for (const QString& sheet : sheets())
+            lines << sheet.section('\n', -1);
         return lines;
     }
 
@@ -179,6 +194,44 @@ TEST_F(DemoPdf, LongTextsAndListsGoOnOverNumberedPagesAndLoseNothing)
                                         "Abnahme_17 Seite %1 von %2")
                                     .arg(n)
                                     .arg(sheets));
+}
+
+TEST_F(DemoPdf, ATotalGoesOverAPageBreakOnlyWithARowOfTheTable)
+{
+    const std::pair<QString, QString> tables[] = {
+        {"Typ=25|Desc1=Tür|Betrag1=80|Desc2=Fenster|Betrag2=20", "Position Betrag"},
+        {"Typ=106|Desc1=Schlüssel|Betrag1=20|Step1Value=2|Desc2=Karte|Betrag2=5|Step2Value=1",
+         "Position Anzahl Einzelpreis Betrag"},
+        {"Typ=125|Desc1=Fläche|Betrag1=12.5|Desc2=Keller|Betrag2=4", "Position Wert"},
+    };
+    for (const auto& [keys, head] : tables) {
+        int broken = 0;
+        // Each line of text before the table moves its end a little further down, past the foot
+        // of the first sheet.
+        for (int lines = 16; lines <= 31; ++lines) {
+            print(page("Typ=64|TXTValue=" + QString("<p>Zeile</p>").repeated(lines)) + page(keys));
+            const QStringList texts = sheets();
+            EXPECT_EQ(texts.join('\n').count("Summe"), 1) << keys << lines;
+            for (const QString& sheet : texts.mid(1)) {
+                broken += sheet.contains(head);
+                EXPECT_FALSE(sheet.contains(head + "\nSumme")) << keys << lines;
+            }
+        }
+        EXPECT_GT(broken, 0) << "the table goes on over a page break" << keys;
+    }
+}
+
+TEST_F(DemoPdf, TheDemoTemplatesKeepATypeNumberAndAMeasureOnOneLine)
+{
+    static const QRegularExpression torn(R"(\(Typ$|^(cm|mm|Grad|%|€)([ ,.]|$))");
+    for (const char* name : {"Seitentypen", "Langtexte"}) {
+        order.document = {files::read(sourcePath(QString("demo/templates/%1.xml").arg(name)))};
+        pdfModule::run(order);
+        for (const QString& sheet : sheets()) {
+            for (const QString& line : sheet.split('\n'))
+                EXPECT_FALSE(line.contains(torn)) << name << ": " << line;
+        }
+    }
 }
 
 TEST_F(DemoPdf, TheFooterKeepsToOneLineAndALongTitleGivesWayAtAWordEnd)
