@@ -51,6 +51,8 @@ public:
         ++tally[m_ledger.delivered > delivered       ? "found archived"
                 : m_ledger.protocol.fileId.isEmpty() ? "found between two protocols"
                                                      : "found in work"];
+        if (m_ledger.isArchivedInWork())
+            ++tally["found in work, and archived already"];
     }
 
     /// The last kill's protocol has to be seen through as well.
