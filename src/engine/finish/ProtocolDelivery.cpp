@@ -60,6 +60,11 @@ QString archiveOf(const Folders& folders, const PlainName& fileId)
     return folders.upload() / (fileId + ".zip");
 }
 
+bool isPublished(const QString& archive)
+{
+    return QFileInfo(archive).isFile();
+}
+
 /// The archive waits here, whole, until it is published by a rename.
 QString stagedArchiveOf(const Folders& folders, const PlainName& fileId)
 {
@@ -110,7 +115,7 @@ void ProtocolDelivery::write() const
         files::replace(mark, protocol.ProtokollDateiWork.toUtf8());
         files::rename(staged, archive);
     } catch (const Failure&) {
-        if (!files::exists(archive)) {
+        if (!isPublished(archive)) {
             // The mark goes first: without its staged archive it would vouch for a delivery.
             files::remove(mark);
             files::remove(staged);
@@ -147,7 +152,7 @@ QList<ProtocolDelivery> ProtocolDelivery::interrupted(const Folders& folders)
         const QString mark = markOf(folders, *fileId);
         const auto workFile = PlainName::from(QString::fromUtf8(files::read(mark)));
         if (workFile
-            && (files::exists(archiveOf(folders, *fileId))
+            && (isPublished(archiveOf(folders, *fileId))
                 || !files::exists(stagedArchiveOf(folders, *fileId)))) {
             published.append(
                 {folders,
