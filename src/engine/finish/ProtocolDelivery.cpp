@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <functional>
+
 namespace {
 
 constexpr int longestEntryName = 150;
@@ -161,7 +163,7 @@ QList<ProtocolDelivery> ProtocolDelivery::interrupted(const Folders& folders)
             files::remove(mark);
         }
     }
-    // Each of them was cut short before it had its mark, so it was never published.
+    // What is still staged now has no mark: its finish was cut short before publishing.
     for (const QString& name : files::entries(folders.upload())) {
         if (name.endsWith(stagedEnding))
             files::remove(folders.upload() / PlainName(name));
