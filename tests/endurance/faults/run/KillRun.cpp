@@ -75,6 +75,8 @@ private:
     /// On a new tablet beside the one in use. It then must be registered, or ask for it again.
     void killInRegistration(int number)
     {
+        // A change of home leaves the network off.
+        m_site.setOnline(true);
         m_site.setAside();
         if (m_cutsPower)
             m_site.power().takeStock();
