@@ -34,7 +34,10 @@ std::vector<StepMachine::Step> Steps::table()
     step("System", [this] { m_startup.System(); });
     step("SystemFolder", [this] { m_startup.SystemFolder(); });
     step("SystemLocalINI", [this] { m_startup.SystemLocalINI(); });
-    step("SystemDatabase", [this] { m_startup.SystemDatabase(); });
+    step("SystemDatabase", [this] {
+        m_startup.SystemDatabase();
+        m_finish.completeInterrupted();
+    });
     step("TitleVersion", [this] { m_startup.TitleVersion(); });
     step("SystemFunc", [this] { m_startup.SystemFunc(); });
     step("SystemLocalData", [this] { m_startup.SystemLocalData(); });

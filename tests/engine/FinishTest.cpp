@@ -1,4 +1,5 @@
 #include "drive/Tablet.h"
+#include "engine/finish/ProtocolDelivery.h"
 #include "platform/files/Files.h"
 #include "support/Documents.h"
 #include "support/Testing.h"
@@ -77,6 +78,20 @@ protected:
         EXPECT_EQ(deliveredFiles().size(), 4);
     }
 
+    /// The tablet goes off after the archive is published, before the protocol is cleared away,
+    /// and `meanwhile` happens. At the next start the protocol is no longer in work.
+    void cutShortAfterPublishing(const std::function<void()>& meanwhile = [] {})
+    {
+        fillIn();
+        run("wait idle");
+        ProtocolDelivery{folders, root().protocol}.write();
+        meanwhile();
+        launch();
+        run("wait step Adresse");
+        EXPECT_EQ(files::entries(folders.work()) + files::entries(folders.pdf()), QStringList());
+        EXPECT_TRUE(root().DBConnect.inWork().isEmpty());
+    }
+
     QString archive() const { return folders.upload() + '/' + id + ".zip"; }
     QString archived(const QString& name) const
     {
@@ -129,6 +144,21 @@ TEST_F(Finishing, AProtocolReachesTheLandlordAndIndependentToolsAcceptIt)
     for (const char* words : {"Wohnbau Lindenhof eG", "Jörg Meißner", "Am Kanal 4a", "Katrin Vogel",
                               "Küche Absprache Tür für 80 € streichen", "Seite 1 von 1"})
         EXPECT_TRUE(text.contains(words)) << words;
+}
+
+TEST_F(Finishing, AFinishCutShortAfterPublishingCompletesAtTheNextStart)
+{
+    cutShortAfterPublishing();
+    EXPECT_EQ(files::entries(folders.upload()), QStringList(id + ".zip"));
+    EXPECT_EQ(archived("foto.jpg"), "photo");
+}
+
+TEST_F(Finishing, SoDoesOneWhoseArchiveTheUploaderHasTaken)
+{
+    cutShortAfterPublishing(
+        [this] { ASSERT_TRUE(uploader::deliver(settings.Documents, scratchPath("inbox"))); });
+    EXPECT_TRUE(files::exists(scratchPath("inbox/archiv/" + id + ".zip")));
+    EXPECT_EQ(files::entries(folders.upload()), QStringList());
 }
 
 TEST_F(Finishing, ThePreviewOpensOnceAndItsPdfIsNeverDelivered)

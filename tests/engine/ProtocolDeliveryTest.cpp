@@ -47,6 +47,7 @@ TEST_F(Delivering, ArchivesEveryFileInOrderAndReplacesWhatAnInterruptedFinishLef
 
     delivery.write();
     delivery.clearAway();
+    delivery.close();
 
     EXPECT_EQ(archived(), QStringList({"a_1.xml", "a_1.log", "foto.jpg", longName,
                                        longName + " (2)", "a_1.pdf"}));
@@ -93,4 +94,51 @@ TEST_F(Delivering, WithoutItsDocumentNothingIsDelivered)
     EXPECT_THROW(delivery.write(), Failure);
     EXPECT_EQ(files::entries(folders.upload()) + files::entries(folders.uploadfast()),
               QStringList());
+}
+
+// What a cut in the finish leaves, and whether the next start may take the protocol for delivered.
+TEST_F(Delivering, OnlyAPublishedArchiveCountsAsDeliveredAfterACut)
+{
+    const QString archive = folders.upload() + "/a_1.zip";
+    const QString staged = folders.upload() + "/a_1.staging";
+    const struct {
+        const char* cut;
+        std::function<void()> leaves;
+        bool published;
+    } cases[] = {
+        {"before the protocol was cleared away", [] {}, true},
+        {"after the uploader took the archive", [&] { files::remove(archive); }, true},
+        {"before the archive was published", [&] { files::rename(archive, staged); }, false},
+        {"before the mark was written",
+         [&] {
+             files::rename(archive, staged);
+             files::remove(folders.work() + "/a_1.publishing");
+         },
+         false},
+    };
+    for (const auto& [cut, leaves, published] : cases) {
+        files::remove(archive);
+        delivery.write();
+        leaves();
+
+        const QList<ProtocolDelivery> interrupted = ProtocolDelivery::interrupted(folders);
+        ASSERT_EQ(interrupted.size(), published ? 1 : 0) << cut;
+        if (published) {
+            EXPECT_EQ(interrupted.first().protocol.workFile(folders), folders.work() + "/a_1.xml");
+            interrupted.first().close();
+        }
+        EXPECT_EQ(files::entries(folders.work()),
+                  QStringList({"a_1", "a_1.log", "a_1.tmp", "a_1.xml"}))
+            << cut;
+        EXPECT_FALSE(files::exists(staged)) << cut;
+    }
+}
+
+TEST_F(Delivering, AnArchiveThatCannotBePublishedLeavesNoMark)
+{
+    files::makeFolder(folders.upload() + "/a_1.zip/in the way");
+    EXPECT_THROW(delivery.write(), Failure);
+    EXPECT_EQ(files::entries(folders.upload()), QStringList("a_1.zip"));
+    EXPECT_EQ(ProtocolDelivery::interrupted(folders).size(), 0);
+    EXPECT_TRUE(files::exists(folders.work() + "/a_1.xml"));
 }

@@ -71,18 +71,40 @@ void Finish::PageZip()
         [this, delivery] { handOver(delivery); }, std::bind_front(&Finish::deliveryFailed, this));
 }
 
-void Finish::handOver(const ProtocolDelivery& delivery)
+void Finish::completeInterrupted()
 {
     try {
-        delivery.clearAway();
+        for (const ProtocolDelivery& delivery : ProtocolDelivery::interrupted(m_root.folders()))
+            retire(delivery);
     } catch (const Failure& failure) {
-        return deliveryFailed(failure);
+        // Whatever is still marked is tried again at the next start.
+        trace(failure);
     }
+}
+
+void Finish::retire(const ProtocolDelivery& delivery)
+{
+    delivery.clearAway();
     try {
         m_root.DBConnect.removeInWorkByFile(delivery.protocol.ProtokollDateiWork);
     } catch (const Failure& failure) {
         // The protocol is delivered, and a row without its work file is not listed.
         trace(failure);
+    }
+    try {
+        delivery.close();
+    } catch (const Failure& failure) {
+        // The next start clears away again what is gone already.
+        trace(failure);
+    }
+}
+
+void Finish::handOver(const ProtocolDelivery& delivery)
+{
+    try {
+        retire(delivery);
+    } catch (const Failure& failure) {
+        return deliveryFailed(failure);
     }
     if (m_root.Cry)
         m_root.StartApp(m_root.Cry->deCrypt(m_root.LocalMemory().text("UploaderPaket")));

@@ -7,9 +7,14 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <functional>
+
 namespace {
 
 constexpr int longestEntryName = 150;
+// Neither ends in a dot and six letters, which would make it a leftover of a replacement.
+const QString markEnding = ".publishing";
+const QString stagedEnding = ".staging";
 // What file systems allow, less room for a number and the ending of a file in the making.
 constexpr int longestFileNameBytes = 240;
 
@@ -52,6 +57,28 @@ void copyUnderFreeName(const QString& file, const QString& folder, const PlainNa
     files::copy(file, folder / PlainName(freeName(name.text(), isTaken)));
 }
 
+QString archiveOf(const Folders& folders, const PlainName& fileId)
+{
+    return folders.upload() / (fileId + ".zip");
+}
+
+bool isPublished(const QString& archive)
+{
+    return QFileInfo(archive).isFile();
+}
+
+/// The archive waits here, whole, until it is published by a rename.
+QString stagedArchiveOf(const Folders& folders, const PlainName& fileId)
+{
+    return folders.upload() / (fileId + stagedEnding);
+}
+
+/// It says that the finish has come to publishing, and names the work file.
+QString markOf(const Folders& folders, const PlainName& fileId)
+{
+    return folders.work() / (fileId + markEnding);
+}
+
 } // namespace
 
 void ProtocolDelivery::write() const
@@ -74,14 +101,29 @@ void ProtocolDelivery::write() const
         files::makeFolder(folder);
     // The largest is written first, so that a disk that is too full leaves nothing for the
     // uploader, but it appears last: a failed copy must not leave it to be delivered twice.
-    archive::write(folders.upload() / (fileId + ".zip"), entriesOf(contents), [&] {
+    const QString archive = archiveOf(folders, fileId);
+    const QString staged = stagedArchiveOf(folders, fileId);
+    const QString mark = markOf(folders, fileId);
+    archive::write(staged, entriesOf(contents));
+    try {
         files::copy(workFile, folders.uploadfast() / (fileId + ".xml"));
         if (hasPdf) {
             files::copy(pdf, folders.uploadfast() / (fileId + ".pdf"));
             copyUnderFreeName(pdf, folders.protokolle(),
                               userCopyName(protocol.PDFFileName, fileId + ".pdf"));
         }
-    });
+        // From now on a staged archive that has gone was published, even if the uploader has
+        // taken it away since: the next start then clears the protocol away.
+        files::replace(mark, protocol.ProtokollDateiWork.toUtf8());
+        files::rename(staged, archive);
+    } catch (const Failure&) {
+        if (!isPublished(archive)) {
+            // The mark goes first: without its staged archive it would vouch for a delivery.
+            files::remove(mark);
+            files::remove(staged);
+        }
+        throw;
+    }
 }
 
 void ProtocolDelivery::clearAway() const
@@ -95,4 +137,36 @@ void ProtocolDelivery::clearAway() const
     } catch (const Failure& failure) {
         trace(failure);
     }
+}
+
+void ProtocolDelivery::close() const
+{
+    files::remove(markOf(folders, PlainName(protocol.ProtokollFileId)));
+}
+
+QList<ProtocolDelivery> ProtocolDelivery::interrupted(const Folders& folders)
+{
+    QList<ProtocolDelivery> published;
+    for (const QString& name : files::entries(folders.work())) {
+        const auto fileId = PlainName::from(name.chopped(markEnding.size()));
+        if (!name.endsWith(markEnding) || !fileId)
+            continue;
+        const QString mark = markOf(folders, *fileId);
+        const auto workFile = PlainName::from(QString::fromUtf8(files::read(mark)));
+        if (workFile
+            && (isPublished(archiveOf(folders, *fileId))
+                || !files::exists(stagedArchiveOf(folders, *fileId)))) {
+            published.append(
+                {folders,
+                 {.ProtokollFileId = fileId->text(), .ProtokollDateiWork = workFile->text()}});
+        } else {
+            files::remove(mark);
+        }
+    }
+    // What is still staged now has no mark: its finish was cut short before publishing.
+    for (const QString& name : files::entries(folders.upload())) {
+        if (name.endsWith(stagedEnding))
+            files::remove(folders.upload() / PlainName(name));
+    }
+    return published;
 }

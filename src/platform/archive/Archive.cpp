@@ -163,15 +163,13 @@ QByteArray readEntry(zip_t* zip, const zip_stat_t& entry)
 
 } // namespace
 
-void write(const QString& path, const QList<Entry>& entries,
-           const std::function<void()>& beforeReplacing)
+void write(const QString& path, const QList<Entry>& entries)
 {
     files::Replacement file(path);
     Writer writer(file);
     for (const Entry& entry : entries)
         writer.addFile(entry.name, entry.path);
     writer.close();
-    beforeReplacing();
     file.commit();
 }
 

@@ -4,8 +4,6 @@
 #include <QMap>
 #include <QString>
 
-#include <functional>
-
 /// ZIP archives. What is compressed already (pictures, PDF) is stored, everything else deflated.
 /// All functions throw a Failure when they fail.
 namespace archive {
@@ -20,10 +18,8 @@ struct Entry {
 using Contents = QMap<QString, QByteArray>;
 
 /// Streams one or more files into an archive, in their order. It replaces `path` only when it is
-/// complete and synced, and `beforeReplacing` has returned. Two entries of one name are a failure.
-void write(
-    const QString& path, const QList<Entry>& entries,
-    const std::function<void()>& beforeReplacing = [] {});
+/// complete and synced. Two entries of one name are a failure.
+void write(const QString& path, const QList<Entry>& entries);
 
 /// An archive of one or more entries, made in memory.
 QByteArray pack(const Contents& contents);

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 namespace files {
@@ -131,6 +132,13 @@ void copy(const QString& from, const QString& to)
         target.write(QByteArrayView(buffer).first(count));
     }
     target.commit();
+}
+
+void rename(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
+        fail("rename", from, qt_error_string());
+    syncFolderOf(to);
 }
 
 void append(const QString& path, QByteArrayView bytes)

@@ -37,6 +37,9 @@ QStringList entries(const QString& folder);
 void replace(const QString& path, QByteArrayView bytes, Access access = Access::Shared);
 /// Replaces `to` by the content of `from`.
 void copy(const QString& from, const QString& to);
+/// Gives the file `from` the name `to` of the same folder, replacing a file of that name. The one
+/// name goes as the other comes, also in a power cut.
+void rename(const QString& from, const QString& to);
 void append(const QString& path, QByteArrayView bytes);
 void makeFolder(const QString& path);
 

@@ -23,6 +23,8 @@ Clerk::Clerk(DriveProcess& tablet, Ledger& ledger, const DiskControl& disk)
 void Clerk::launch()
 {
     perform({"synchronisation", "launch"}, launchLines);
+    if (m_tablet.value("running") == "true" && m_tablet.value("dialog") == "Aus")
+        m_ledger.inspect(Ledger::Moment::Started);
 }
 
 void Clerk::proceed()

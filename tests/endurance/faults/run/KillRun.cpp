@@ -51,6 +51,8 @@ public:
         ++tally[m_ledger.delivered > delivered       ? "found archived"
                 : m_ledger.protocol.fileId.isEmpty() ? "found between two protocols"
                                                      : "found in work"];
+        if (m_ledger.isArchivedInWork())
+            ++tally["found in work, and archived already"];
     }
 
     /// The last kill's protocol has to be seen through as well.
@@ -73,6 +75,8 @@ private:
     /// On a new tablet beside the one in use. It then must be registered, or ask for it again.
     void killInRegistration(int number)
     {
+        // A change of home leaves the network off.
+        m_site.setOnline(true);
         m_site.setAside();
         if (m_cutsPower)
             m_site.power().takeStock();

@@ -33,7 +33,7 @@ Ledger::Ledger(const Folders& folders, const QString& dataFolder, const QByteArr
 {
 }
 
-void Ledger::inspect()
+void Ledger::inspect(Moment moment)
 {
     for (const auto& [path, content] : m_frozen.asKeyValueRange()) {
         if (contentOf(path) != content)
@@ -48,6 +48,9 @@ void Ledger::inspect()
     }
     if (protocol.fileId.isEmpty())
         return;
+    // Finished once more, it would reach the landlord twice.
+    if (moment == Moment::Started && isArchivedInWork())
+        throw Failure(protocol.fileId + " is both in work and delivered");
     if (files::exists(m_folders.work() + '/' + protocol.fileId + ".xml"))
         inspectWork();
     else
@@ -77,6 +80,13 @@ void Ledger::inspectStores() const
         database.execute("PRAGMA integrity_check").value(0).value("integrity_check");
     if (verdict != "ok")
         throw Failure(m_folders.databaseFile() + " is damaged: " + verdict);
+}
+
+bool Ledger::isArchivedInWork() const
+{
+    return !protocol.fileId.isEmpty()
+           && files::exists(m_folders.work() + '/' + protocol.fileId + ".xml")
+           && files::exists(m_folders.upload() + '/' + protocol.fileId + ".zip");
 }
 
 bool Ledger::spareInWork() const

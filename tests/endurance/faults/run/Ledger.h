@@ -31,9 +31,18 @@ public:
     Protocol protocol;
     int delivered = 0;
 
+    enum class Moment {
+        AnyTime,
+        /// Once the application has started: a cut between the publishing of an archive and the
+        /// clearing away of its protocol has been mended then.
+        Started,
+    };
+
     /// Compares the files of an application that is at rest or dead with the above, and throws a
     /// Failure if anything is lost. A protocol that is found delivered is booked as such.
-    void inspect();
+    void inspect(Moment moment = Moment::AnyTime);
+    /// Whether the protocol is archived and its work file is still there.
+    bool isArchivedInWork() const;
     /// After an inspection, for an application that has lost its memory: drops the unsaved entries.
     void forgetUnsaved() { protocol.entries.resize(protocol.promised); }
     /// Whether the spare protocol's work file is there, which lists it.
