@@ -15,5 +15,3 @@ add_custom_target(quartello_hyphenation ALL DEPENDS ${hyphenation_files})
 # The experimental patterns are made only to be measured against (bench/Hyphenation.cpp).
 install(FILES ${hyphenation_folder}/hyph_de_1996.dic ${hyphenation_folder}/hyph_de_1996.LICENSE
     DESTINATION ${CMAKE_INSTALL_DATADIR}/quartello/hyphen)
-# Everything that hyphenates links the platform layer.
-add_dependencies(quartello_platform quartello_hyphenation)
