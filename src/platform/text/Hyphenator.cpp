@@ -272,15 +272,15 @@ std::string spelling(const QString& word)
 
 Hyphenator::Hyphenator(const QStringList& patternFiles)
     : m_patterns(std::async(std::launch::async, [patternFiles] {
-        auto all = std::make_shared<std::vector<std::unique_ptr<const Patterns>>>();
+        auto all = std::make_shared<Dictionaries>();
         for (const QString& file : patternFiles) {
             auto patterns = std::make_unique<const Patterns>(file);
             // Breaking where only some of them agree would bring back the faults of each.
             if (patterns->levels.empty())
-                return std::shared_ptr<const std::vector<std::unique_ptr<const Patterns>>>();
+                return std::shared_ptr<const Dictionaries>();
             all->push_back(std::move(patterns));
         }
-        return std::shared_ptr<const std::vector<std::unique_ptr<const Patterns>>>(all);
+        return std::shared_ptr<const Dictionaries>(all);
     }))
 {
 }
@@ -309,9 +309,9 @@ bool Hyphenator::isAddress(QStringView token)
     return token.contains('@') || token.contains(u"://") || token.startsWith(u"www.");
 }
 
-const std::vector<std::unique_ptr<const Hyphenator::Patterns>>& Hyphenator::patterns() const
+const Hyphenator::Dictionaries& Hyphenator::patterns() const
 {
-    static const std::vector<std::unique_ptr<const Patterns>> none;
+    static const Dictionaries none;
     const auto& loaded = m_patterns.get();
     return loaded ? *loaded : none;
 }

@@ -48,12 +48,13 @@ public:
     struct Patterns;
 
 private:
-    const std::vector<std::unique_ptr<const Patterns>>& patterns() const;
+    using Dictionaries = std::vector<std::unique_ptr<const Patterns>>;
+    const Dictionaries& patterns() const;
     /// Hyphenates those words that are not known yet and keeps them.
     void learn(const QStringList& words) const;
 
-    std::shared_future<std::shared_ptr<const std::vector<std::unique_ptr<const Patterns>>>>
-        m_patterns;
+    /// Empty where one of them could not be read.
+    std::shared_future<std::shared_ptr<const Dictionaries>> m_patterns;
     mutable std::mutex m_mutex;
     /// Each word that has been asked for, with its soft hyphens.
     mutable QHash<QString, QString> m_words;
