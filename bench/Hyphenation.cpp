@@ -48,16 +48,21 @@ void runBenchmark()
     const QList<hyphenationWords::Word> words = hyphenationWords::read();
     bool first = true;
     for (const auto& [name, files] : candidates) {
-        const hyphenationWords::Score score = hyphenationWords::measure(Hyphenator(files), words);
+        const Hyphenator hyphenator(files);
+        hyphenator.hyphenated("Wohnungseingangstür");
+        hyphenationWords::Score score;
+        const double took =
+            bench::time([&] { score = hyphenationWords::measure(hyphenator, words); });
         if (std::exchange(first, false)) {
             std::printf("%lld words, %d correct breaks\n\n"
                         "| patterns | words broken wrongly | wrong breaks | right breaks | missed "
-                        "breaks |\n"
-                        "|---|---|---|---|---|\n",
+                        "breaks | breaking them all |\n"
+                        "|---|---|---|---|---|---|\n",
                         qlonglong(words.size()), score.correct);
         }
-        std::printf("| %s | %lld | %d | %d | %d |\n", name, qlonglong(score.wronglyBroken.size()),
-                    score.wrong, score.right, score.missed);
+        std::printf("| %s | %lld | %d | %d | %d | %.0f ms |\n", name,
+                    qlonglong(score.wronglyBroken.size()), score.wrong, score.right, score.missed,
+                    took);
         if (qEnvironmentVariableIsSet("QUARTELLO_WRONG"))
             std::printf("    %s\n", qPrintable(score.wronglyBroken.join(' ')));
     }
