@@ -171,15 +171,18 @@ struct Hyphenator::Patterns {
     }
 
     /// Adds to `chosen` what the automaton needs to walk over `piece`.
-    static void choose(const Level& level, std::string_view piece,
+    /// Whether any pattern begins with `piece`: if none does, none begins with a longer one.
+    static bool choose(const Level& level, std::string_view piece,
                        std::vector<const Pattern*>& chosen)
     {
         const auto from = std::ranges::lower_bound(level.patterns, piece, {}, &Pattern::match);
         auto to = from;
         while (to != level.patterns.end() && to->match == piece)
             chosen.push_back(&*to++);
-        if (to == from && from != level.patterns.end() && from->match.starts_with(piece))
+        const bool begins = from != level.patterns.end() && from->match.starts_with(piece);
+        if (to == from && begins)
             chosen.push_back(&*from);
+        return begins;
     }
 
     /// A dictionary file with what these words need, its levels in the file's order.
@@ -196,12 +199,22 @@ struct Hyphenator::Patterns {
             for (const std::string& word : words) {
                 // Within a compound, a part's ends count as a word's.
                 for (std::size_t start = 0; start < word.size(); ++start) {
-                    for (std::size_t size = 1; size <= longest && start + size <= word.size();
+                    // Longer pieces are looked at only while some pattern begins with this one;
+                    // a piece with a dot behind it begins with the piece.
+                    bool inner = true;
+                    bool first = true;
+                    std::string dotted = ".";
+                    for (std::size_t size = 1;
+                         (inner || first) && size <= longest && start + size <= word.size();
                          ++size) {
-                        const std::string piece = word.substr(start, size);
-                        for (const std::string& variant :
-                             {piece, "." + piece, piece + ".", "." + piece + "."})
-                            choose(level, variant, chosen);
+                        const std::string_view piece = std::string_view(word).substr(start, size);
+                        dotted += piece.back();
+                        inner = inner && choose(level, piece, chosen);
+                        if (inner)
+                            choose(level, std::string(piece) + ".", chosen);
+                        first = first && choose(level, dotted, chosen);
+                        if (first)
+                            choose(level, dotted + ".", chosen);
                     }
                 }
             }
