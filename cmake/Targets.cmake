@@ -33,6 +33,9 @@ function(quartello_program name main)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${ARGN})
     quartello_use_precompiled_headers(${name})
+    # Each program may hyphenate, with the dictionaries that the build makes (Hyphenation.cmake).
+    # The libraries do not wait for them, so that the fetch runs beside the compiling.
+    add_dependencies(${name} quartello_hyphenation)
 endfunction()
 
 # Makes the views and the QML files at and below `folder` the module Quartello.<module>.

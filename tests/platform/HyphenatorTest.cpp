@@ -1,10 +1,12 @@
 #include "platform/text/Hyphenator.h"
 #include "platform/text/Syllables.h"
+#include "support/HyphenationWords.h"
 #include "support/Testing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <hyphen.h>
 #ifdef __SANITIZE_ADDRESS__
@@ -19,18 +21,37 @@ QString visible(QString text)
     return text.replace(QChar(0x00AD), '-');
 }
 
-/// The whole dictionary, as libhyphen loads it. It loses the memory of a pattern that a later one
+/// A whole dictionary, as libhyphen loads it. It loses the memory of a pattern that a later one
 /// for the same string replaces, which is not this program's leak.
-HyphenDict* wholeDictionary()
+HyphenDict* wholeDictionary(const QString& file)
 {
 #ifdef __SANITIZE_ADDRESS__
     __lsan_disable();
 #endif
-    HyphenDict* whole = hnj_hyphen_load(Hyphenator::defaultPatternFile().toLocal8Bit());
+    HyphenDict* whole = hnj_hyphen_load(file.toLocal8Bit());
 #ifdef __SANITIZE_ADDRESS__
     __lsan_enable();
 #endif
     return whole;
+}
+
+/// Where a whole dictionary breaks the word, which has only letters of Latin-1.
+QSet<qsizetype> wholeBreaks(HyphenDict* whole, const QString& word)
+{
+    const QByteArray spelt = word.toLower().toLatin1();
+    std::vector<char> hyphens(std::size_t(spelt.size()) + 5);
+    char** replacements = nullptr;
+    int* positions = nullptr;
+    int* cuts = nullptr;
+    hnj_hyphen_hyphenate3(whole, spelt.data(), int(spelt.size()), hyphens.data(), nullptr,
+                          &replacements, &positions, &cuts, 2, 2, 2, 2);
+    EXPECT_FALSE(replacements) << word.toStdString();
+    QSet<qsizetype> breaks;
+    for (qsizetype at = 0; at + 1 < word.size(); ++at) {
+        if (hyphens[std::size_t(at)] & 1)
+            breaks.insert(at + 1);
+    }
+    return breaks;
 }
 
 } // namespace
@@ -93,8 +114,13 @@ TEST(Hyphenator, LeavesMarkupAndAnAuthorsOwnHyphensAlone)
 
 TEST(Hyphenator, WithoutPatternsShowsTextsAsTheyAre)
 {
-    const Hyphenator hyphenator(QDir::temp().filePath("no-such-patterns.dic"));
-    EXPECT_EQ(hyphenator.hyphenated("Gewährleistungsanspruch"), "Gewährleistungsanspruch");
+    const Hyphenator none({QDir::temp().filePath("no-such-patterns.dic")});
+    EXPECT_EQ(none.hyphenated("Gewährleistungsanspruch"), "Gewährleistungsanspruch");
+    // Half the dictionaries would bring back the wrong breaks of the other half.
+    QStringList half = Hyphenator::defaultPatternFiles();
+    half.back() = QDir::temp().filePath("no-such-patterns.dic");
+    const Hyphenator some(half);
+    EXPECT_EQ(some.hyphenated("Gewährleistungsanspruch"), "Gewährleistungsanspruch");
 }
 
 // The hyphenator loads only the patterns that the words at hand need, since the whole dictionary
@@ -114,25 +140,22 @@ TEST(Hyphenator, AgreesWithTheWholeDictionary)
 
     const Hyphenator hyphenator;
     hyphenator.prepare(words);
-    HyphenDict* whole = wholeDictionary();
-    ASSERT_TRUE(whole);
+    std::vector<HyphenDict*> wholes;
+    for (const QString& file : Hyphenator::defaultPatternFiles()) {
+        wholes.push_back(wholeDictionary(file));
+        ASSERT_TRUE(wholes.back()) << file.toStdString();
+    }
+    ASSERT_EQ(wholes.size(), 2U);
     int hyphenatedWords = 0;
     for (const QString& word : words) {
         if (std::ranges::any_of(word, [](QChar c) { return c.unicode() > 0xFF; }))
             continue;
-        const QByteArray spelt = word.toLower().toLatin1();
-        std::vector<char> hyphens(std::size_t(spelt.size()) + 5);
-        char** replacements = nullptr;
-        int* positions = nullptr;
-        int* cuts = nullptr;
-        hnj_hyphen_hyphenate3(whole, spelt.data(), int(spelt.size()), hyphens.data(), nullptr,
-                              &replacements, &positions, &cuts, 2, 2, 2, 2);
-        ASSERT_FALSE(replacements) << word;
-        QList<qsizetype> breaks;
-        for (qsizetype at = 0; at + 1 < word.size(); ++at) {
-            if (hyphens[std::size_t(at)] & 1)
-                breaks.append(at + 1);
-        }
+        // Breaks where every dictionary breaks.
+        QSet<qsizetype> agreed = wholeBreaks(wholes.front(), word);
+        for (HyphenDict* whole : wholes)
+            agreed.intersect(wholeBreaks(whole, word));
+        QList<qsizetype> breaks(agreed.cbegin(), agreed.cend());
+        std::ranges::sort(breaks);
         QString expected = word;
         const QList<qsizetype> kept =
             syllables::withVowels(word, syllables::corrected(word, breaks));
@@ -141,6 +164,19 @@ TEST(Hyphenator, AgreesWithTheWholeDictionary)
         hyphenatedWords += expected != word;
         EXPECT_EQ(visible(hyphenator.hyphenated(word)), expected);
     }
-    hnj_hyphen_free(whole);
+    for (HyphenDict* whole : wholes)
+        hnj_hyphen_free(whole);
     EXPECT_GT(hyphenatedWords, words.size() / 2);
+}
+
+// The hand-checked list holds the long words of the demo's templates and many more of handovers,
+// each with every place where a German reader accepts a break.
+TEST(Hyphenator, PutsNoWrongBreakIntoTheHandCheckedWords)
+{
+    const QList<hyphenationWords::Word> words = hyphenationWords::read();
+    ASSERT_GT(words.size(), 400);
+    const hyphenationWords::Score score = hyphenationWords::measure(Hyphenator(), words);
+    EXPECT_EQ(score.wrong, 0) << score.wronglyBroken.join(' ').toStdString();
+    // Not breaking at all would put no wrong break either.
+    EXPECT_GT(score.right, score.correct * 95 / 100);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/text/Syllables.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 
@@ -170,15 +171,18 @@ struct Hyphenator::Patterns {
     }
 
     /// Adds to `chosen` what the automaton needs to walk over `piece`.
-    static void choose(const Level& level, std::string_view piece,
+    /// Whether any pattern begins with `piece`: if none does, none begins with a longer one.
+    static bool choose(const Level& level, std::string_view piece,
                        std::vector<const Pattern*>& chosen)
     {
         const auto from = std::ranges::lower_bound(level.patterns, piece, {}, &Pattern::match);
         auto to = from;
         while (to != level.patterns.end() && to->match == piece)
             chosen.push_back(&*to++);
-        if (to == from && from != level.patterns.end() && from->match.starts_with(piece))
+        const bool begins = from != level.patterns.end() && from->match.starts_with(piece);
+        if (to == from && begins)
             chosen.push_back(&*from);
+        return begins;
     }
 
     /// A dictionary file with what these words need, its levels in the file's order.
@@ -195,12 +199,22 @@ struct Hyphenator::Patterns {
             for (const std::string& word : words) {
                 // Within a compound, a part's ends count as a word's.
                 for (std::size_t start = 0; start < word.size(); ++start) {
-                    for (std::size_t size = 1; size <= longest && start + size <= word.size();
+                    // Longer pieces are looked at only while some pattern begins with this one;
+                    // a piece with a dot behind it begins with the piece.
+                    bool inner = true;
+                    bool first = true;
+                    std::string dotted = ".";
+                    for (std::size_t size = 1;
+                         (inner || first) && size <= longest && start + size <= word.size();
                          ++size) {
-                        const std::string piece = word.substr(start, size);
-                        for (const std::string& variant :
-                             {piece, "." + piece, piece + ".", "." + piece + "."})
-                            choose(level, variant, chosen);
+                        const std::string_view piece = std::string_view(word).substr(start, size);
+                        dotted += piece.back();
+                        inner = inner && choose(level, piece, chosen);
+                        if (inner)
+                            choose(level, std::string(piece) + ".", chosen);
+                        first = first && choose(level, dotted, chosen);
+                        if (first)
+                            choose(level, dotted + ".", chosen);
                     }
                 }
             }
@@ -217,8 +231,9 @@ struct Hyphenator::Patterns {
 
 namespace {
 
-/// The soft hyphens that `dictionary` gives `word`, spelt as the dictionary's file is.
-QString withSoftHyphens(HyphenDict* dictionary, const QString& word, const std::string& spelt)
+/// Where `dictionary` breaks `spelt`, each the index of a piece's first letter. A break that
+/// changes the spelling around it cannot be shown by a soft hyphen: it is left out.
+QList<qsizetype> breaksOf(HyphenDict* dictionary, const std::string& spelt)
 {
     std::vector<char> hyphens(spelt.size() + 5);
     char** replacements = nullptr;
@@ -228,15 +243,10 @@ QString withSoftHyphens(HyphenDict* dictionary, const QString& word, const std::
         dictionary, spelt.data(), int(spelt.size()), hyphens.data(), nullptr, &replacements,
         &positions, &cuts, leastLetters, leastLetters, leastLetters, leastLetters);
     QList<qsizetype> breaks;
-    // A break that changes the spelling around it cannot be shown by a soft hyphen: it is left out.
-    for (qsizetype at = 0; !failed && at + 1 < word.size(); ++at) {
-        if ((hyphens[std::size_t(at)] & 1) && !(replacements && replacements[at]))
-            breaks.append(at + 1);
+    for (std::size_t at = 0; !failed && at + 1 < spelt.size(); ++at) {
+        if ((hyphens[at] & 1) && !(replacements && replacements[at]))
+            breaks.append(qsizetype(at) + 1);
     }
-    QString result = word;
-    const QList<qsizetype> kept = syllables::withVowels(word, syllables::corrected(word, breaks));
-    for (auto start = kept.crbegin(); start != kept.crend(); ++start)
-        result.insert(*start, softHyphen);
     if (replacements) {
         for (std::size_t at = 0; at < spelt.size(); ++at)
             std::free(replacements[at]);
@@ -244,6 +254,16 @@ QString withSoftHyphens(HyphenDict* dictionary, const QString& word, const std::
         std::free(positions);
         std::free(cuts);
     }
+    return breaks;
+}
+
+/// The word with a soft hyphen at each of these breaks that our own rules keep.
+QString withSoftHyphens(const QString& word, const QList<qsizetype>& breaks)
+{
+    QString result = word;
+    const QList<qsizetype> kept = syllables::withVowels(word, syllables::corrected(word, breaks));
+    for (auto start = kept.crbegin(); start != kept.crend(); ++start)
+        result.insert(*start, softHyphen);
     return result;
 }
 
@@ -263,15 +283,23 @@ std::string spelling(const QString& word)
 
 } // namespace
 
-Hyphenator::Hyphenator(const QString& patternFile)
-    : m_patterns(std::async(std::launch::async, [patternFile] {
-        return std::shared_ptr<const Patterns>(std::make_shared<Patterns>(patternFile));
+Hyphenator::Hyphenator(const QStringList& patternFiles)
+    : m_patterns(std::async(std::launch::async, [patternFiles] {
+        auto all = std::make_shared<Dictionaries>();
+        for (const QString& file : patternFiles) {
+            auto patterns = std::make_unique<const Patterns>(file);
+            // Breaking where only some of them agree would bring back the faults of each.
+            if (patterns->levels.empty())
+                return std::shared_ptr<const Dictionaries>();
+            all->push_back(std::move(patterns));
+        }
+        return std::shared_ptr<const Dictionaries>(all);
     }))
 {
 }
 
 Hyphenator::Hyphenator()
-    : Hyphenator(defaultPatternFile())
+    : Hyphenator(defaultPatternFiles())
 {
 }
 
@@ -282,9 +310,11 @@ Hyphenator::~Hyphenator()
     m_patterns.wait();
 }
 
-QString Hyphenator::defaultPatternFile()
+QStringList Hyphenator::defaultPatternFiles()
 {
-    return QStringLiteral("/usr/share/hyphen/hyph_de_DE.dic");
+    // The build tree has the same shape as an installation.
+    return {QStringLiteral("/usr/share/hyphen/hyph_de_DE.dic"),
+            QCoreApplication::applicationDirPath() + "/../share/quartello/hyphen/hyph_de_1996.dic"};
 }
 
 bool Hyphenator::isAddress(QStringView token)
@@ -292,9 +322,11 @@ bool Hyphenator::isAddress(QStringView token)
     return token.contains('@') || token.contains(u"://") || token.startsWith(u"www.");
 }
 
-const Hyphenator::Patterns& Hyphenator::patterns() const
+const Hyphenator::Dictionaries& Hyphenator::patterns() const
 {
-    return *m_patterns.get();
+    static const Dictionaries none;
+    const auto& loaded = m_patterns.get();
+    return loaded ? *loaded : none;
 }
 
 QString Hyphenator::hyphenated(const QString& text, Format format) const
@@ -364,30 +396,43 @@ void Hyphenator::prepare(QStringList texts, Format format) const
 
 void Hyphenator::learn(const QStringList& words) const
 {
-    const Patterns& known = patterns();
+    const auto& known = patterns();
     std::vector<std::string> spelt;
     spelt.reserve(std::size_t(words.size()));
     for (const QString& word : words)
         spelt.push_back(spelling(word));
 
-    QHash<QString, QString> learnt;
-    HyphenDict* dictionary = nullptr;
-    if (!known.levels.empty()) {
-        std::string file = known.dictionaryFor(spelt);
+    // For each word, the breaks that every dictionary so far allows; none without a dictionary.
+    std::vector<std::optional<QList<qsizetype>>> breaks(spelt.size());
+    for (const auto& each : known) {
+        std::string file = each->dictionaryFor(spelt);
+        HyphenDict* dictionary = nullptr;
         if (FILE* stream = fmemopen(file.data(), file.size(), "r")) {
             dictionary = hnj_hyphen_load_file(stream);
             std::fclose(stream);
         }
-    }
-    for (qsizetype number = 0; number < words.size(); ++number) {
-        const std::string& word = spelt[std::size_t(number)];
-        learnt.insert(words[number], dictionary && !word.empty()
-                                         ? withSoftHyphens(dictionary, words[number], word)
-                                         : words[number]);
-    }
-    if (dictionary)
+        if (!dictionary) {
+            breaks.assign(spelt.size(), std::nullopt);
+            break;
+        }
+        for (std::size_t number = 0; number < spelt.size(); ++number) {
+            if (spelt[number].empty())
+                continue;
+            const QList<qsizetype> found = breaksOf(dictionary, spelt[number]);
+            if (&each == &known.front())
+                breaks[number] = found;
+            else if (breaks[number])
+                breaks[number]->removeIf([&](qsizetype at) { return !found.contains(at); });
+        }
         hnj_hyphen_free(dictionary);
+    }
 
+    QHash<QString, QString> learnt;
+    for (qsizetype number = 0; number < words.size(); ++number) {
+        const auto& found = breaks[std::size_t(number)];
+        learnt.insert(words[number],
+                      found ? withSoftHyphens(words[number], *found) : words[number]);
+    }
     const std::scoped_lock lock(m_mutex);
     m_words.insert(learnt);
 }

@@ -8,25 +8,31 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <vector>
 
-/// German hyphenation for texts that are shown, with the patterns of a libhyphen dictionary. It
+/// German hyphenation for texts that are shown, with the patterns of libhyphen dictionaries. It
 /// puts a soft hyphen (U+00AD) at each syllable boundary of the longer words; a line may break
-/// there, and then a hyphen is drawn. Nothing that is stored, typed, searched or sent passes
-/// through it. The screen and the PDF module share one, from their own threads.
+/// there, and then a hyphen is drawn. Given several dictionaries, it breaks only where all of them
+/// agree: each set of patterns misplaces the joints of other compounds. Nothing that is stored,
+/// typed, searched or sent passes through it. The screen and the PDF module share one, from their
+/// own threads.
 class Hyphenator
 {
 public:
     enum class Format { Plain, Markup };
 
-    /// Reads the patterns in the background. Without them, texts stay as they are.
-    explicit Hyphenator(const QString& patternFile);
+    /// Reads the patterns in the background. Without all of them, texts stay as they are.
+    explicit Hyphenator(const QStringList& patternFiles);
     Hyphenator();
     ~Hyphenator();
     Hyphenator(const Hyphenator&) = delete;
     Hyphenator& operator=(const Hyphenator&) = delete;
 
-    /// The German patterns of Debian's hyphen-de.
-    static QString defaultPatternFile();
+    /// The dictionaries that the program uses: hyphen-de's, and one that the build makes from the
+    /// patterns of texlive-lang-german for the reformed spelling and that lies beside the program.
+    /// Measured on a hand-checked list of long words of handovers, each puts wrong breaks into
+    /// compounds where the other is right; where both agree, nearly none is wrong.
+    static QStringList defaultPatternFiles();
 
     /// Whether a word between blanks is an e-mail or web address, which a hyphen would falsify.
     static bool isAddress(QStringView token);
@@ -42,11 +48,13 @@ public:
     struct Patterns;
 
 private:
-    const Patterns& patterns() const;
+    using Dictionaries = std::vector<std::unique_ptr<const Patterns>>;
+    const Dictionaries& patterns() const;
     /// Hyphenates those words that are not known yet and keeps them.
     void learn(const QStringList& words) const;
 
-    std::shared_future<std::shared_ptr<const Patterns>> m_patterns;
+    /// Empty where one of them could not be read.
+    std::shared_future<std::shared_ptr<const Dictionaries>> m_patterns;
     mutable std::mutex m_mutex;
     /// Each word that has been asked for, with its soft hyphens.
     mutable QHash<QString, QString> m_words;

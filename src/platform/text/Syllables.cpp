@@ -31,11 +31,11 @@ bool beginsSyllable(QStringView consonants)
 /// Parts of words, hyphenated as they should be. Each spans the joint that the patterns get wrong
 /// and is long enough not to turn up inside unrelated words.
 constexpr std::u16string_view corrections[] = {
-    u"bal-kon-ent",  u"bel-an-schluss",   u"den-stel-len",      u"guss-as-phalt",
-    u"hal-ben",      u"luft-ent",         u"mel-sa-nie-rung",   u"net-an-bie-ter",
-    u"rad-ab-stell", u"schen-ab-le-sung", u"senk-au-to-ma-tik", u"spei-cher",
-    u"spü-len-aus",  u"tür-zar-ge",       u"vlies-ta-pe-te",    u"wand-ab",
-    u"wand-ecke",    u"wand-ober",        u"ßen-ecke",
+    u"bal-kon-ent",    u"bel-an-schluss", u"den-stel-len",     u"guss-as-phalt",
+    u"hal-ben",        u"li-no-le-um",    u"luft-ent",         u"mel-sa-nie-rung",
+    u"net-an-bie-ter", u"rad-ab-stell",   u"schen-ab-le-sung", u"senk-au-to-ma-tik",
+    u"spei-cher",      u"spü-len-aus",    u"tür-zar-ge",       u"vlies-ta-pe-te",
+    u"wand-ab",        u"wand-ecke",      u"wand-ober",        u"ßen-ecke",
 };
 
 } // namespace
