@@ -7,7 +7,16 @@
 #include <QRegularExpression>
 
 #include <hyphen.h>
-#ifdef __SANITIZE_ADDRESS__
+
+// GCC announces AddressSanitizer by a macro, Clang only as a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define LEAKS_CHECKED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEAKS_CHECKED
+#endif
+#endif
+#ifdef LEAKS_CHECKED
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -23,11 +32,11 @@ QString visible(QString text)
 /// for the same string replaces, which is not this program's leak.
 HyphenDict* wholeDictionary()
 {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef LEAKS_CHECKED
     __lsan_disable();
 #endif
     HyphenDict* whole = hnj_hyphen_load(Hyphenator::defaultPatternFile().toLocal8Bit());
-#ifdef __SANITIZE_ADDRESS__
+#ifdef LEAKS_CHECKED
     __lsan_enable();
 #endif
     return whole;
