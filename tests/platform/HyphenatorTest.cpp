@@ -9,7 +9,16 @@
 #include <QSet>
 
 #include <hyphen.h>
-#ifdef __SANITIZE_ADDRESS__
+
+// GCC announces AddressSanitizer by a macro, Clang only as a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define LEAKS_CHECKED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEAKS_CHECKED
+#endif
+#endif
+#ifdef LEAKS_CHECKED
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -25,11 +34,11 @@ QString visible(QString text)
 /// for the same string replaces, which is not this program's leak.
 HyphenDict* wholeDictionary(const QString& file)
 {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef LEAKS_CHECKED
     __lsan_disable();
 #endif
     HyphenDict* whole = hnj_hyphen_load(file.toLocal8Bit());
-#ifdef __SANITIZE_ADDRESS__
+#ifdef LEAKS_CHECKED
     __lsan_enable();
 #endif
     return whole;
