@@ -148,8 +148,10 @@ QList<ProtocolDelivery> ProtocolDelivery::interrupted(const Folders& folders)
 {
     QList<ProtocolDelivery> published;
     for (const QString& name : files::entries(folders.work())) {
+        if (!name.endsWith(markEnding))
+            continue;
         const auto fileId = PlainName::from(name.chopped(markEnding.size()));
-        if (!name.endsWith(markEnding) || !fileId)
+        if (!fileId)
             continue;
         const QString mark = markOf(folders, *fileId);
         const auto workFile = PlainName::from(QString::fromUtf8(files::read(mark)));
