@@ -47,10 +47,22 @@ FieldFrame {
                                                              Theme.textSize, Theme.smallSize)
                                     : Theme.textSize
         horizontalAlignment: field.rightAligned ? Text.AlignRight : Text.AlignLeft
-        onLineLaidOut: line => {
+
+        function noteLastLine(line) {
             if (line.isLast) {
                 endX = line.x + line.implicitWidth
                 endY = line.y + line.height / 2
+            }
+        }
+
+        // Only a field that wraps needs to know where its last line ends. A text that reports its
+        // lines calls into the script for each line of every layout, and the amount lists have
+        // many fields that do not wrap.
+        Component.onCompleted: {
+            if (field.wraps) {
+                lineLaidOut.connect(noteLastLine)
+                // It may have been laid out before it listened.
+                forceLayout()
             }
         }
     }
@@ -58,9 +70,11 @@ FieldFrame {
     Rectangle {
         id: cursor
         visible: field.hasFocus
-        x: digits.x + digits.endX + 1
-        y: digits.y + digits.topPadding + digits.endY - height / 2
-           + (digits.height - digits.topPadding - digits.bottomPadding - digits.contentHeight) / 2
+        x: digits.x + (field.wraps ? digits.endX : digits.contentWidth) + 1
+        y: field.wraps ? digits.y + digits.topPadding + digits.endY - height / 2
+                         + (digits.height - digits.topPadding - digits.bottomPadding
+                            - digits.contentHeight) / 2
+                       : (field.height - height) / 2
         width: 2
         height: 28
         color: Theme.accent
