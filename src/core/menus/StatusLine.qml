@@ -23,9 +23,16 @@ Item {
         id: valueText
         view: line.value
         x: line.width - width
-        width: Math.min(implicitWidth, Math.round(line.width / 2))
+        width: Math.min(oneLine.implicitWidth, Math.round(line.width / 2))
         height: line.height
         horizontalAlignment: Text.AlignRight
         font.weight: Font.DemiBold
+
+        OneLineWidth {
+            id: oneLine
+            text: valueText.text
+            textFormat: valueText.textFormat
+            font: valueText.font
+        }
     }
 }

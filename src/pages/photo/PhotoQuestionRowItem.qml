@@ -60,12 +60,8 @@ ColumnCard {
                         height: Math.max(implicitHeight, Theme.touchSize)
                         rightPadding: Theme.smallGap
 
-                        // The width of the caption on one line, measured on a text that is given
-                        // none: a text that wraps lays itself out anew whenever its width is set,
-                        // so a width drawn from its own implicit width would ask for itself again.
-                        BodyText {
+                        OneLineWidth {
                             id: oneLine
-                            visible: false
                             text: caption.text
                             textFormat: caption.textFormat
                             font: caption.font

@@ -53,12 +53,8 @@ Item {
         font.weight: mainText.font.weight
     }
 
-    // The width that the small text would take on one line. Its box is never given a width: a text
-    // that wraps to a width drawn from its own implicit width lays itself out anew whenever that
-    // width is set, and so asks for the width again.
-    BodyText {
+    OneLineWidth {
         id: asideOneLine
-        visible: false
         text: asideText.text
         textFormat: asideText.textFormat
         font.pixelSize: Theme.smallSize
