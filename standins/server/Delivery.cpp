@@ -1,5 +1,7 @@
 #include "server/Delivery.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace {
@@ -17,6 +19,18 @@ QByteArray headOf(const Answer& answer)
 } // namespace
 
 void Delivery::send(QTcpSocket* socket, Answer answer, Mishap mishap)
+{
+    if (m_lateness <= std::chrono::milliseconds::zero())
+        return sendNow(socket, answer, mishap);
+    // Tied to the socket: an answer whose client has gone is never sent.
+    QTimer::singleShot(m_lateness, socket, [this, socket, answer = std::move(answer), mishap] {
+        sendNow(socket, answer, mishap);
+    });
+    if (m_nextOnly)
+        m_lateness = {};
+}
+
+void Delivery::sendNow(QTcpSocket* socket, Answer answer, Mishap mishap)
 {
     if (mishap == Mishap::Error)
         answer = {"<h1>Internal Server Error</h1>", "text/html", 500};
@@ -42,6 +56,12 @@ int Delivery::held() const
     return int(std::ranges::count_if(m_held, [](const Rest& rest) {
         return rest.socket && rest.socket->state() == QAbstractSocket::ConnectedState;
     }));
+}
+
+void Delivery::delay(std::chrono::milliseconds lateness, bool nextOnly)
+{
+    m_lateness = lateness;
+    m_nextOnly = nextOnly;
 }
 
 void Delivery::resume()

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include <chrono>
+
 /// The ways in which an answer can be made to go wrong.
 enum class Mishap {
     None,
@@ -31,12 +33,20 @@ public:
     int held() const;
     /// Sends all that was held back.
     void resume();
+    /// From now on each answer, or only the next one, goes out this much later than it is ready,
+    /// whatever its mishap. Its client counts as waiting for a working server all that time, not
+    /// as held: a server that is slow to answer, not one that keeps silent.
+    void delay(std::chrono::milliseconds lateness, bool nextOnly);
 
 private:
+    void sendNow(QTcpSocket* socket, Answer answer, Mishap mishap);
+
     struct Rest {
         QPointer<QTcpSocket> socket;
         QByteArray bytes;
     };
 
     QList<Rest> m_held;
+    std::chrono::milliseconds m_lateness{};
+    bool m_nextOnly = false;
 };

@@ -43,6 +43,8 @@ public:
     ///     unset OPERATION KEY        leaves a result key out
     ///     fail NAME HOW              fault, error, garbage, cutoff, slow, silence or drop
     ///     resume                     sends what "slow" and "silence" have held back
+    ///     late MS [once]             sends every answer, or the next one, MS milliseconds late;
+    ///                                "late 0" sends on time again, and "mend" leaves it
     ///     offline, online            drops every request; stops doing so
     ///     mend                       undoes every set, unset, fail and offline
     ///     template FILE [TITLE]      adds or replaces a template

@@ -50,6 +50,13 @@ bool LandlordServer::changeBehaviour(const QString& line)
         m_mishaps[word(line, 1)] = mishapNamed(word(line, 2));
     } else if (verb == "resume") {
         m_delivery.resume();
+    } else if (verb == "late") {
+        bool isNumber = false;
+        const int milliseconds = word(line, 1).toInt(&isNumber);
+        const QString how = word(line, 2);
+        if (!isNumber || milliseconds < 0 || !(how.isEmpty() || how == "once"))
+            throw Failure("\"late\" takes milliseconds, and \"once\" for the next answer alone");
+        m_delivery.delay(std::chrono::milliseconds(milliseconds), how == "once");
     } else if (verb == "offline" || verb == "online") {
         m_offline = verb == "offline";
     } else if (verb == "mend") {

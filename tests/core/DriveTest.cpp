@@ -29,6 +29,15 @@ TEST(Drive, AFailingLineNamesItsNumberAndNoSecret)
               "line 3: type: the application has ended");
 }
 
+TEST(Drive, ALineComesOnlyOnceTheServerHasAnsweredHoweverLate)
+{
+    Tablet tablet;
+    // Later than a loaded machine usually makes it, and longer than any fixed patience would be.
+    tablet.server().command("late 3000 once");
+    EXPECT_EQ(failureOf(tablet, "tap PassTXT\nexpect step AdminSetup"), "");
+    EXPECT_EQ(tablet.server().command("requests"), "netcheck.php");
+}
+
 TEST(Drive, AWaitLetsAServerOfItsOwnAnswerBeforeTheTimeOut)
 {
     const QTemporaryDir home;

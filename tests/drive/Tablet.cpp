@@ -15,8 +15,6 @@
 namespace {
 
 constexpr auto waitLimit = 20s;
-// Long enough for a healthy start-up; a silent server must not hold up every line.
-constexpr auto busyLimit = 2s;
 
 // Blocks until there is an event, or for a moment, and returns how long that took.
 Duration awaitEvent()
@@ -30,6 +28,33 @@ Duration awaitEvent()
 
 } // namespace
 
+/// Runs out when 20 s have passed in which the outside has not moved on: no request has started or
+/// ended, no answer has been held back and no thread has started or ended. A slow server or a
+/// loaded machine only takes longer; one that has stopped answering fails the line.
+class Tablet::Patience
+{
+public:
+    explicit Patience(const Tablet& tablet)
+        : m_tablet(tablet)
+        , m_seen(tablet.outside())
+    {
+    }
+
+    bool hasRunOut()
+    {
+        if (const Outside now = m_tablet.outside(); now != m_seen) {
+            m_seen = now;
+            m_limit.setRemainingTime(waitLimit);
+        }
+        return m_limit.hasExpired();
+    }
+
+private:
+    const Tablet& m_tablet;
+    Outside m_seen;
+    QDeadlineTimer m_limit{waitLimit};
+};
+
 Tablet::Tablet()
 {
     m_server.emplace(sourcePath("demo"), m_home.filePath("server"));
@@ -37,6 +62,10 @@ Tablet::Tablet()
     settings.Data = m_home.filePath("data");
     settings.Domain = settings.DomainS = m_server->domain();
     settings.ModuleKey = settings.UpdateKey = m_server->publicKey();
+    // For a run of the tests against a server that is slow to answer, as a loaded machine's can
+    // be: "3000" sends every answer three seconds late, "3000 once" only the first.
+    if (const QString late = qEnvironmentVariable("QUARTELLO_LATE_SERVER"); !late.isEmpty())
+        m_server->command("late " + late);
 }
 
 Tablet::Tablet(const QString& configFile)
@@ -147,17 +176,25 @@ void Tablet::processEvents()
         end();
 }
 
+Tablet::Outside Tablet::outside() const
+{
+    const Network* network = m_platform ? &m_platform->network : nullptr;
+    return {QThreadPool::globalInstance()->activeThreadCount(),
+            network ? network->openRequests() : 0, network ? network->endedRequests() : 0,
+            m_server ? m_server->heldRequests() : 0};
+}
+
 bool Tablet::isWorkingOutside() const
 {
-    const int held = m_server ? m_server->heldRequests() : 0;
-    return QThreadPool::globalInstance()->activeThreadCount() > 0
-           || (m_platform && m_platform->network.openRequests() > held);
+    const Outside now = outside();
+    return now.threads > endlessThreads || now.openRequests > now.heldRequests;
 }
 
 void Tablet::settle()
 {
-    const QDeadlineTimer patience(busyLimit);
-    const QDeadlineTimer limit(waitLimit);
+    // Reset whenever the machine holds: it has come to rest, if only for the outside.
+    QDeadlineTimer restless(waitLimit);
+    Patience patience(*this);
     for (;;) {
         // Asked first: a thread reports through an event just before it ends.
         const bool wasWorking = isWorkingOutside();
@@ -165,13 +202,19 @@ void Tablet::settle()
         if (!m_application)
             break;
         if (!root().steps.isHeld()) {
-            if (limit.hasExpired())
+            if (restless.hasExpired())
                 throw Failure("the step machine does not come to rest");
             root().steps.takeJumps();
             if (!root().steps.isHeld())
                 clock.advance(*clock.nextDue() - clock.elapsed());
-        } else if (root().Loading->isRunning() && (wasWorking || isWorkingOutside())
-                   && !patience.hasExpired()) {
+            continue;
+        }
+        restless.setRemainingTime(waitLimit);
+        if (root().Loading->isRunning() && (wasWorking || isWorkingOutside())) {
+            // However slow the server or the machine: the next line comes when the answer has.
+            // A server that is meant to stay silent holds its answers, and they are not waited for.
+            if (patience.hasRunOut())
+                throw Failure("waited in vain for the network and other threads" + whereItIs());
             m_lag += awaitEvent();
         } else {
             if (!isWorkingOutside())
@@ -202,14 +245,16 @@ void Tablet::keepPace(Duration most)
 void Tablet::pass(Duration span)
 {
     const Duration end = clock.elapsed() + span;
-    const QDeadlineTimer limit(waitLimit);
+    Patience patience(*this);
     while (clock.elapsed() < end) {
-        if (isWorkingOutside() && !limit.hasExpired()) {
+        if (isWorkingOutside()) {
+            if (patience.hasRunOut())
+                throw Failure("waited in vain for the network and other threads" + whereItIs());
             keepPace(end - clock.elapsed());
         } else {
             // First what a thread reported as it ended, which may start more work or stop a timer.
             processEvents();
-            if (!isWorkingOutside() || limit.hasExpired())
+            if (!isWorkingOutside())
                 clock.advance(std::min(clock.nextDue().value_or(end), end) - clock.elapsed());
         }
     }
@@ -226,25 +271,30 @@ void Tablet::idle()
 
 void Tablet::finishOutsideWork()
 {
-    const QDeadlineTimer patience(busyLimit);
-    while (isWorkingOutside() && !patience.hasExpired())
+    Patience patience(*this);
+    while (isWorkingOutside()) {
+        if (patience.hasRunOut())
+            throw Failure("waited in vain for what is being saved or sent" + whereItIs());
         awaitEvent();
+    }
 }
 
 void Tablet::waitUntil(const QString& what, const std::function<bool()>& condition)
 {
-    const QDeadlineTimer limit(waitLimit);
+    Patience patience(*this);
     while (!condition()) {
-        if (limit.hasExpired()) {
-            const QString where =
-                m_application
-                    ? QString(", at step %1 with dialog %2").arg(value("step"), value("dialog"))
-                    : QString();
-            throw Failure("waited in vain for " + what + where);
-        }
+        if (patience.hasRunOut())
+            throw Failure("waited in vain for " + what + whereItIs());
         keepPace(waitLimit);
     }
     settle();
+}
+
+QString Tablet::whereItIs()
+{
+    return m_application
+               ? QString(", at step %1 with dialog %2").arg(value("step"), value("dialog"))
+               : QString();
 }
 
 void Tablet::waitForBackground()

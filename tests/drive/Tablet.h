@@ -37,6 +37,9 @@ public:
     FakeVibrator vibrator;
     FakeCamera camera;
     FakeDeviceInfo deviceInfo;
+    /// Threads that the test sets to work without end, such as a PDF module caught in a loop:
+    /// whoever waits for the outside allows for them, as for the answers that the server holds.
+    int endlessThreads = 0;
 
     /// Runs lines of the drive language; see docs/TESTING.md.
     void run(const QString& script);
@@ -60,18 +63,22 @@ public:
     /// A place for the test's own files, such as templates.
     QString scratchPath(const QString& name) const { return m_home.filePath(name); }
 
+    // Each wait below fails once 20 s pass in which nothing outside the event loop moves on: no
+    // request of the application starts or ends and no thread starts or ends. So a slow server or
+    // a loaded machine makes a test slower, never wrong, and a hang still ends it.
+
     /// Returns when the application has done what it can and has drawn its frame. While the busy
-    /// indicator runs it waits a little for the network and for other threads, too.
+    /// indicator runs it waits for the network and for other threads, too.
     void settle();
-    /// Lets the application's time pass: at once, but at its real pace, for at most 20 s, while a
-    /// server or another thread is at work. Otherwise no answer could ever beat a time-out.
+    /// Lets the application's time pass: at once, but at its real pace while a server or another
+    /// thread is at work. Otherwise no answer could ever beat a time-out.
     void pass(Duration span);
-    /// Lets time pass at its real pace until `condition` holds, for at most 20 s.
+    /// Lets time pass at its real pace until `condition` holds.
     void waitUntil(const QString& what, const std::function<bool()>& condition);
     /// Until nothing is being saved, decoded or fetched any more, and the event loop has come to
     /// rest once.
     void waitForBackground();
-    /// Gives what is still being saved or sent a little time to get there.
+    /// Until what is still being saved or sent has got there.
     void finishOutsideWork();
     /// Sleeps until there is an event, and lets the application handle it.
     void idle();
@@ -82,7 +89,20 @@ private:
     void processEvents();
     void drawFrame();
     void keepPace(Duration most);
+
+    /// What goes on outside the event loop, as far as the tablet can see it.
+    struct Outside {
+        int threads = 0;
+        int openRequests = 0;
+        int endedRequests = 0;
+        int heldRequests = 0;
+        bool operator==(const Outside&) const = default;
+    };
+    class Patience;
+    Outside outside() const;
     bool isWorkingOutside() const;
+    /// For a failure: the step and the dialog, if the application runs.
+    QString whereItIs();
 
     QTemporaryDir m_home;
     std::optional<LandlordServer> m_server;

@@ -208,6 +208,7 @@ TEST_F(Finishing, WithoutASoundModuleTheProtocolStaysInWork)
 TEST_F(Finishing, AModuleThatNeverEndsHoldsUpNeitherThePageNorTheFinish)
 {
     serveModule("module.exports.Probe = { Create() { for (;;); } };");
+    endlessThreads = 1;
     fillIn();
     run(R"(tap PTY.ButErstellen
            expect Loading Run

@@ -14,6 +14,10 @@
 
 namespace {
 
+/// Milliseconds past which a test fails that waits for a loopback answer: far beyond what it takes,
+/// on a loaded machine and under the sanitizers too.
+constexpr int answerLimit = 20'000;
+
 const QVariantList caller = {7, "Wohnbau Lindenhof eG", 17, QVariant(), "1.0.0"};
 const QVariantList callerWithPin = caller + QVariantList{"2468"};
 
@@ -31,8 +35,8 @@ protected:
 
     void settle()
     {
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return network.openRequests() == server.heldRequests(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return network.openRequests() == server.heldRequests(); },
+                                    answerLimit));
     }
 
     QString address(const QString& path) const { return "http://update." + server.domain() + path; }
@@ -98,7 +102,7 @@ TEST_F(Net, SilenceCountsFromTheLastBytes)
     loader.setSilenceLimit(10s);
     loader.get(address("/netcheck.php"));
     clock.advance(9s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return missing == 2; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return missing == 2; }, answerLimit));
     clock.advance(9s);
     EXPECT_TRUE(failures.isEmpty());
     clock.advance(1s);
@@ -143,7 +147,7 @@ TEST_F(Net, ACertificateThatIsNotTrustedIsToldFromOtherFaults)
     const UntrustedServer untrusted;
     ASSERT_NE(untrusted.gatewayUrl(), "");
     remote.start(untrusted.gatewayUrl(), "app.LoadBasic", callerWithPin);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, answerLimit));
     EXPECT_TRUE(remote.refusedCertificate());
 
     server.command("fail LoadBasic fault");

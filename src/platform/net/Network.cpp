@@ -60,6 +60,7 @@ QNetworkReply* Network::post(const QString& address, const QByteArray& type, con
 void Network::release(QNetworkReply* reply)
 {
     --m_openRequests;
+    ++m_endedRequests;
     reply->abort();
     reply->deleteLater();
 }

@@ -14,6 +14,9 @@ public:
 
     /// Requests that have been started and have neither ended nor been closed.
     int openRequests() const { return m_openRequests; }
+    /// Requests that have ended or been closed so far: whoever waits for the network can tell by
+    /// it that the network moves on.
+    int endedRequests() const { return m_endedRequests; }
 
 private:
     friend class MyURLLoader;
@@ -24,4 +27,5 @@ private:
     Clock& m_clock;
     QNetworkAccessManager m_manager;
     int m_openRequests = 0;
+    int m_endedRequests = 0;
 };
