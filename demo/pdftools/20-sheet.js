@@ -11,8 +11,11 @@ function linesOf(runs, width) {
             lines.concat(pdf.wrap(text, font, width).map(line => run(line, font))), []);
 }
 
-/** The lines of each of the cells side by side, which keep a little room between them. */
-const cellLines = cells => cells.map(cell => linesOf(cell.runs, cell.width - (cells.length > 1 ? 8 : 0)));
+/**
+ * The lines of each of the cells side by side. All but the first leave the gap between the columns
+ * at their left, so that a right-aligned column keeps its right edge.
+ */
+const cellLines = cells => cells.map((cell, column) => linesOf(cell.runs, cell.width - (column ? columnGap : 0)));
 
 const rowHeight = cells => Math.max(...cellLines(cells).map(lines => lines.length)) * leading + 2 * rowPadding;
 
@@ -101,7 +104,7 @@ class Sheet {
                 if (line && cell.right)
                     textRightAligned(x + cell.width, baseline, line.text, line.font);
                 else if (line)
-                    pdf.text(x, baseline, line.text, line.font);
+                    pdf.text(x + (column ? columnGap : 0), baseline, line.text, line.font);
                 x += cell.width;
             });
             this.y += leading;
