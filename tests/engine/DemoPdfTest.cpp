@@ -303,6 +303,55 @@ TEST_F(DemoPdf, ColumnsSideBySideStandPlainlyApartAtEveryTextSize)
     }
 }
 
+TEST_F(DemoPdf, AQuestionKeepsItsAnswerAndRemarkAndNoGridEndsAloneOnASheet)
+{
+    QString grid = "Typ=48|Titel=Fenster je Raum|Label1=gut|TXTValue=Griffe fehlen";
+    for (int n = 1; n <= 8; ++n)
+        grid += QString("|Desc%1=Reihe %1: Fenster, Rahmen, Dichtungen und Beschläge|RB%1Value=1")
+                    .arg(n);
+    const QString questions =
+        page("Typ=144|Titel=Kellerabteil geräumt?|RBValue=2|TXT=Ein Regal bleibt mit Zustimmung "
+             "der Genossenschaft im Keller stehen, die Mietpartei holt zwei Fahrräder und drei "
+             "Kisten mit Büchern bis zum Ende der Woche ab, den Schlüssel des Vorhängeschlosses "
+             "gibt sie dabei an die Hausmeisterin")
+        + page("Typ=138|Titel=Vollmacht vorgelegt?|Vorname=Jörg|Nachname=Meißner|RBValue=1|TXT="
+               "Im Original vorgelegt, eine Kopie des Personalausweises der Bevollmächtigten liegt "
+               "bei")
+        + page(grid) + page("Typ=4|Chapter=Schlüssel|Titel=Übergabe|TXTValue=Alle Schlüssel");
+    // Together with the question, on the same sheet.
+    const std::pair<QString, QString> together[] = {
+        {"Kellerabteil geräumt?", "Antwort Nein"},
+        {"Kellerabteil geräumt?", "Bemerkung Ein Regal"},
+        {"Vollmacht vorgelegt?", "Name Jörg Meißner"},
+        {"Vollmacht vorgelegt?", "Bemerkung Im Original"},
+        {"Fenster je Raum", "Reihe 2:"},
+        {"Reihe 7:", "Reihe 8:"},
+        {"Reihe 8:", "Bemerkung Griffe fehlen"},
+    };
+    int broken = 0;
+    // Each line of text before them moves the questions a little further down, so that the foot
+    // of a sheet falls in turn beside each of their rows.
+    for (int lines = 1; lines <= 62; ++lines) {
+        print(page("Typ=64|TXTValue=<p>" + QString("Zeile<br/>").repeated(lines) + "</p>")
+              + questions);
+        const QStringList texts = sheets();
+        const auto sheetOf = [&texts](const QString& words) {
+            for (int n = 0; n < texts.size(); ++n)
+                if (texts[n].contains(words))
+                    return n;
+            return -1;
+        };
+        for (const auto& [first, second] : together) {
+            EXPECT_GE(sheetOf(second), 0) << second;
+            EXPECT_EQ(sheetOf(second), sheetOf(first)) << second << " after " << lines << " lines";
+        }
+        for (const QString& sheet : texts.mid(1))
+            EXPECT_FALSE(sheet.startsWith("Bemerkung")) << lines << " lines";
+        broken += sheetOf("Reihe 1:") != sheetOf("Reihe 8:");
+    }
+    EXPECT_GT(broken, 0) << "the grid goes on over a page break";
+}
+
 TEST_F(DemoPdf, TheDemoTemplatesKeepATypeNumberAndAMeasureOnOneLine)
 {
     static const QRegularExpression torn(R"(\(Typ$|^(cm|mm|Grad|%|€)([ ,.]|$))");
