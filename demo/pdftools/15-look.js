@@ -29,6 +29,11 @@ body.width = body.right - body.left;
 
 const leading = 12;
 const gap = 12;
+/**
+ * Between cells side by side: two em of the largest text that stands in a cell, so that a line
+ * that ends in a hyphen or a short word does not read on into the next column.
+ */
+const columnGap = 2 * Math.max(...[fonts.text, fonts.answer, fonts.note, fonts.caption].map(font => font.size));
 const hairline = { stroke: colours.line, width: 0.5 };
 
 /** A piece of text in one font; cells are lists of them. */

@@ -11,10 +11,19 @@ function linesOf(runs, width) {
             lines.concat(pdf.wrap(text, font, width).map(line => run(line, font))), []);
 }
 
-/** The lines of each of the cells side by side, which keep a little room between them. */
-const cellLines = cells => cells.map(cell => linesOf(cell.runs, cell.width - (cells.length > 1 ? 8 : 0)));
+/**
+ * Cells side by side, {runs, width, right}, with the lines of each. All but the first leave the gap
+ * between the columns at their left, so that a right-aligned column keeps its right edge. A rule
+ * below them ends a `ruled` row; a `closing` one, a remark, belongs to the rows before it.
+ */
+function rowOf(cells, { ruled = false, closing = false } = {}) {
+    const columns = cells.map((cell, column) => linesOf(cell.runs, cell.width - (column ? columnGap : 0)));
+    return { cells, ruled, closing, columns, count: Math.max(...columns.map(lines => lines.length)) };
+}
 
-const rowHeight = cells => Math.max(...cellLines(cells).map(lines => lines.length)) * leading + 2 * rowPadding;
+const rowHeight = row => row.count * leading + 2 * rowPadding;
+/** What of a row stands on one sheet: all of a short one, the first lines of a long one. */
+const rowLead = row => Math.min(row.count, 5) * leading + 2 * rowPadding;
 
 /** Draws lines from `top` down and returns where they end. */
 function drawLines(lines, x, top) {
@@ -27,6 +36,8 @@ class Sheet {
         // Headings wait for their first content: none is left at the foot of a page, or without any.
         this.chapter = "";
         this.heading = "";
+        /** The rows of the protocol's page at hand, which are laid out together by flush(). */
+        this.rows = [];
         /** Drawn again after each page break within a table. */
         this.tableHead = null;
         /** The top of the right half, while the last thing drawn takes only the left. */
@@ -42,8 +53,9 @@ class Sheet {
             this.tableHead();
     }
 
-    /** Makes room for `height` on one page, below any waiting headings. Returns its top. */
+    /** Makes room for `height` on one page, below any waiting headings and rows. Returns its top. */
     reserve(height) {
+        this.flush();
         const chapter = linesOf([run(this.chapter, fonts.chapter)], body.width - 16);
         const heading = linesOf([run(this.heading, fonts.heading)], body.width);
         const heightOf = (lines, spacing) => (lines.length ? lines.length * leading + spacing : 0);
@@ -74,6 +86,7 @@ class Sheet {
 
     /** Like block(), in half the width: beside the half block just before it, if there is one. */
     halfBlock(height) {
+        this.flush();
         const y = this.freeHalf;
         if (y === null || this.chapter || y + height > body.bottom) {
             this.freeHalf = this.block(height);
@@ -84,14 +97,43 @@ class Sheet {
         return { x: body.left + body.width / 2 + gap, y };
     }
 
+    /** Cells side by side, laid out with the other rows of the protocol's page. */
+    cells(cells, kind) {
+        this.rows.push(rowOf(cells, kind));
+    }
+
+    /** Lays out the waiting rows. */
+    flush() {
+        const rows = this.rows;
+        this.rows = [];
+        this.flow(rows);
+    }
+
     /**
-     * Cells side by side: {runs, width, right}. Only a long row is broken across pages. `keep` is
-     * the height of what must stand on the same page as the row's last line, below it.
+     * Rows one below the other, which may go on over a page break, but one that leaves neither the
+     * first nor the last row alone, nor a remark: the second row, the last but remarks and each
+     * remark stand on the sheet of the row before them.
      */
-    cells(cells, keep = 0) {
-        const columns = cellLines(cells);
-        const count = Math.max(...columns.map(lines => lines.length));
-        this.reserve(Math.min(count, 5) * leading + 2 * rowPadding + (count <= 5 ? keep : 0));
+    flow(rows) {
+        const last = rows.map(row => !row.closing).lastIndexOf(true);
+        const tied = rows.map((row, index) => index === 1 || index === last || row.closing);
+        // What must stand below a row on its sheet: the rows tied to it, or the start of a long one.
+        const keep = rows.map(() => 0);
+        for (let index = rows.length - 2; index >= 0; --index) {
+            const next = rows[index + 1];
+            if (tied[index + 1])
+                keep[index] = next.count <= 5 ? rowHeight(next) + keep[index + 1] : rowLead(next);
+        }
+        rows.forEach((row, index) => this.place(row, keep[index]));
+    }
+
+    /**
+     * Only a long row is broken across pages. `keep` is the height of what must stand on the same
+     * page as the row's last line, below it.
+     */
+    place(row, keep) {
+        const { cells, ruled, columns, count } = row;
+        this.reserve(count <= 5 ? rowHeight(row) + keep : rowLead(row));
         this.y += rowPadding;
         for (let index = 0; index < count; ++index) {
             const baseline = this.reserve(leading + (index === count - 1 ? rowPadding + keep : 0)) + 9;
@@ -101,12 +143,14 @@ class Sheet {
                 if (line && cell.right)
                     textRightAligned(x + cell.width, baseline, line.text, line.font);
                 else if (line)
-                    pdf.text(x, baseline, line.text, line.font);
+                    pdf.text(x + (column ? columnGap : 0), baseline, line.text, line.font);
                 x += cell.width;
             });
             this.y += leading;
         }
         this.y += rowPadding;
+        if (ruled)
+            rule(this.y);
     }
 
     paragraph(text, font = fonts.text) {
@@ -115,42 +159,34 @@ class Sheet {
     }
 
     /** A question and its answer, each a list of runs. */
-    row(question, reply) {
-        this.cells([{ runs: question, width: questionWidth },
-                    { runs: reply, width: body.width - questionWidth }]);
-        rule(this.y);
+    row(question, reply, closing = false) {
+        this.cells([{ runs: question, width: questionWidth }, { runs: reply, width: body.width - questionWidth }],
+                   { ruled: true, closing });
     }
 
     field(caption, value) {
         this.row([run(caption)], [answer(value)]);
     }
 
-    /** A field that is left out when nothing was entered. */
+    /** A remark on the rows before it, which is left out when nothing was entered. */
     optionalField(caption, value) {
         if (value)
-            this.field(caption, value);
+            this.row([run(caption)], [answer(value)], true);
     }
 
     /**
      * `columns` are {caption, width, right}; the first takes the width that the others leave. A
-     * `total` row ends the table, and a page break never leaves it alone under the repeated head:
-     * the row before it goes along.
+     * `total` row ends the table. The table goes on over page breaks under its repeated head, which
+     * never stands alone, and neither does the last row, or the total: the row before it goes along.
      */
     table(columns, rows, total) {
         const rest = columns.slice(1).reduce((width, column) => width - column.width, body.width);
-        const cellsOf = contents => contents.map((runs, index) =>
-            ({ runs, width: columns[index].width || rest, right: columns[index].right }));
-        const drawRow = (contents, keep) => {
-            this.cells(cellsOf(contents), keep);
-            rule(this.y);
-        };
-        const totalHeight = total ? rowHeight(cellsOf(total)) : 0;
+        const line = contents => rowOf(contents.map((runs, index) =>
+            ({ runs, width: columns[index].width || rest, right: columns[index].right })), { ruled: true });
+        const head = line(columns.map(column => [run(column.caption, fonts.caption)]));
         this.reserve(5 * leading);
-        this.tableHead = () => drawRow(columns.map(column => [run(column.caption, fonts.caption)]));
-        this.tableHead();
-        rows.forEach((contents, index) => drawRow(contents, index === rows.length - 1 ? totalHeight : 0));
-        if (total)
-            drawRow(total);
+        this.tableHead = () => this.place(head, 0);
+        this.flow([head].concat(rows.map(line), total ? [line(total)] : []));
         this.tableHead = null;
     }
 }

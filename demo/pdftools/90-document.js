@@ -55,6 +55,8 @@ function pages(sheet, document) {
             render(sheet, page);
         else
             sheet.paragraph(`Der Seitentyp ${page.Typ} ist unbekannt.`, fonts.note);
+        // Before the next page's headings.
+        sheet.flush();
     }
 }
 

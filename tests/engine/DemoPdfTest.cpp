@@ -71,6 +71,31 @@ protected:
         return lines;
     }
 
+    struct Word {
+        int sheet;
+        QString text;
+        QRectF box;
+    };
+
+    /// The words of all sheets with the boxes they take, in points from the top left of the sheet.
+    QList<Word> words() const
+    {
+        static const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+        QList<Word> words;
+        const QStringList sheets =
+            QString::fromUtf8(tools::run("pdftotext", {"-bbox", order.pdfFile, "-"}))
+                .split("<page ");
+        for (int sheet = 1; sheet < sheets.size(); ++sheet) {
+            for (const QRegularExpressionMatch& match : word.globalMatch(sheets[sheet])) {
+                const auto at = [&match](int field) { return match.captured(field).toDouble(); };
+                words << Word{sheet, match.captured(5),
+                              QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)))};
+            }
+        }
+        return words;
+    }
+
     /// The middle of all that is red on the first sheet, in hundredths of the yellow picture.
     QPoint redSpot() const
     {
@@ -219,6 +244,112 @@ TEST_F(DemoPdf, ATotalGoesOverAPageBreakOnlyWithARowOfTheTable)
         }
         EXPECT_GT(broken, 0) << "the table goes on over a page break" << keys;
     }
+}
+
+TEST_F(DemoPdf, ColumnsSideBySideStandPlainlyApartAtEveryTextSize)
+{
+    // Two em of the 9 pt text, the largest that stands in a cell.
+    constexpr double columnGap = 18;
+    // Narrow words fill each line of the column on the left to within a few points of its end.
+    const QString filler = QString("il ").repeated(80);
+    const QString items = "<LocalDatabase><ItemTitel>%1</ItemTitel><ItemIndex>%1</ItemIndex>"
+                          "<ItemNr>Nummer</ItemNr><ITEMS><ITEM><LDBT>%1</LDBT><LDBI>%1</LDBI>"
+                          "<LDBD>Fach</LDBD><LDBV>2</LDBV></ITEM></ITEMS></LocalDatabase>";
+    struct Case {
+        QString keys;
+        QString blocks;
+        /// The first word of the column on the right.
+        QString next;
+        /// How many lines have it there.
+        int times = 1;
+    };
+    const Case cases[] = {
+        // A question at 9 pt beside its answer at 9 pt, bold or plain.
+        {"Typ=2|Desc1=%1|CB1Value=true", {}, "Ja"},
+        {"Typ=2|Desc1=%1", {}, "Nein"},
+        // At 9 pt beside 8 pt, and at 8 pt beside 8 pt.
+        {"Typ=3|Desc1=%1", {}, "keine"},
+        {"Typ=3|SubDesc1=%1", {}, "keine"},
+        // The second line of a question, at 8 pt, beside the remark's first at 9 pt.
+        {"Typ=109|Label1=alt|Desc1=Fenster|SubDesc1=%1|RB1Value=1|TXT1Value=Rahmen", {}, "Rahmen"},
+        // The columns of a table: the heads at 8 pt, bold, and the rows at 9 pt.
+        {"Typ=113", items, "Nummer"},
+        {"Typ=113", items, "Fach"},
+        {"Typ=113", items, "il", 2},
+    };
+    for (const auto& [keys, blocks, next, times] : cases) {
+        print(page(keys.arg(filler)), blocks.arg(filler));
+        const QList<Word> all = words();
+        int measured = 0;
+        for (const Word& right : all) {
+            if (right.text != next)
+                continue;
+            // The nearest word to its left on the same line.
+            const Word* left = nullptr;
+            for (const Word& word : all) {
+                if (word.sheet == right.sheet && qAbs(word.box.bottom() - right.box.bottom()) < 2
+                    && word.box.right() <= right.box.left()
+                    && (!left || word.box.right() > left->box.right()))
+                    left = &word;
+            }
+            // A word space within one column's text is no gap between columns.
+            if (!left || right.box.left() - left->box.right() < 4)
+                continue;
+            ++measured;
+            EXPECT_GE(right.box.left() - left->box.right(), columnGap)
+                << keys << " before " << next;
+        }
+        EXPECT_GE(measured, times) << keys << " before " << next;
+    }
+}
+
+TEST_F(DemoPdf, AQuestionKeepsItsAnswerAndRemarkAndNoGridEndsAloneOnASheet)
+{
+    QString grid = "Typ=48|Titel=Fenster je Raum|Label1=gut|TXTValue=Griffe fehlen";
+    for (int n = 1; n <= 8; ++n)
+        grid += QString("|Desc%1=Reihe %1: Fenster, Rahmen, Dichtungen und Beschläge|RB%1Value=1")
+                    .arg(n);
+    const QString questions =
+        page("Typ=144|Titel=Kellerabteil geräumt?|RBValue=2|TXT=Ein Regal bleibt mit Zustimmung "
+             "der Genossenschaft im Keller stehen, die Mietpartei holt zwei Fahrräder und drei "
+             "Kisten mit Büchern bis zum Ende der Woche ab, den Schlüssel des Vorhängeschlosses "
+             "gibt sie dabei an die Hausmeisterin")
+        + page("Typ=138|Titel=Vollmacht vorgelegt?|Vorname=Jörg|Nachname=Meißner|RBValue=1|TXT="
+               "Im Original vorgelegt, eine Kopie des Personalausweises der Bevollmächtigten liegt "
+               "bei")
+        + page(grid) + page("Typ=4|Chapter=Schlüssel|Titel=Übergabe|TXTValue=Alle Schlüssel");
+    // Together with the question, on the same sheet.
+    const std::pair<QString, QString> together[] = {
+        {"Kellerabteil geräumt?", "Antwort Nein"},
+        {"Kellerabteil geräumt?", "Bemerkung Ein Regal"},
+        {"Vollmacht vorgelegt?", "Name Jörg Meißner"},
+        {"Vollmacht vorgelegt?", "Bemerkung Im Original"},
+        {"Fenster je Raum", "Reihe 2:"},
+        {"Reihe 7:", "Reihe 8:"},
+        {"Reihe 8:", "Bemerkung Griffe fehlen"},
+    };
+    int broken = 0;
+    // Each line of text before them moves the questions a little further down, so that the foot
+    // of a sheet falls in turn beside each of their rows.
+    for (int lines = 1; lines <= 62; ++lines) {
+        print(page("Typ=64|TXTValue=<p>" + QString("Zeile<br/>").repeated(lines) + "</p>")
+              + questions);
+        const QStringList texts = sheets();
+        const auto sheetOf = [&texts](const QString& words) {
+            for (int n = 0; n < texts.size(); ++n)
+                if (texts[n].contains(words))
+                    return n;
+            return -1;
+        };
+        for (const auto& [first, second] : together) {
+            EXPECT_GE(sheetOf(second), 0) << second;
+            EXPECT_EQ(sheetOf(second), sheetOf(first)) << second << " after " << lines << " lines";
+        }
+        for (const QString& sheet : texts.mid(1))
+            EXPECT_FALSE(sheet.startsWith("Bemerkung")) << lines << " lines";
+        broken += sheetOf("Reihe 1:") != sheetOf("Reihe 8:");
+    }
+    EXPECT_GT(broken, 0) << "the grid goes on over a page break";
 }
 
 TEST_F(DemoPdf, TheDemoTemplatesKeepATypeNumberAndAMeasureOnOneLine)
