@@ -1,8 +1,9 @@
 // Measures German hyphenation on the hand-checked word list: for hyphen-de's patterns, the two
-// sets of texlive-lang-german and their combinations, each with our corrections and the rule that
-// every piece keeps a vowel, how many breaks are wrong, right and missed. It prints a table, and
-// the load time and memory of the shipped dictionaries; it keeps no time limit. With
-// QUARTELLO_WRONG set it lists the words that each breaks wrongly.
+// sets of texlive-lang-german (the standard reformed ones, de-1996, and the experimental ones,
+// dehyph-exptl) and their combinations, each with our corrections and the rule that every piece
+// keeps a vowel, how many breaks are wrong, right and missed. It prints a table, in which the
+// shipped combination is marked, and the load time and memory of the shipped dictionaries; it keeps
+// no time limit. With QUARTELLO_WRONG set it lists the words that each breaks wrongly.
 
 #include "bench/support/Bench.h"
 #include "platform/text/Hyphenator.h"
@@ -46,6 +47,8 @@ void runBenchmark()
                 "%.1f MB while held (most of 5)\n\n",
                 bench::median(load), *std::ranges::max_element(memory));
     const QList<hyphenationWords::Word> words = hyphenationWords::read();
+    QStringList shipped = Hyphenator::defaultPatternFiles();
+    shipped.sort();
     bool first = true;
     for (const auto& [name, files] : candidates) {
         const Hyphenator hyphenator(files);
@@ -60,9 +63,11 @@ void runBenchmark()
                         "|---|---|---|---|---|---|\n",
                         qlonglong(words.size()), score.correct);
         }
-        std::printf("| %s | %lld | %d | %d | %d | %.0f ms |\n", name,
-                    qlonglong(score.wronglyBroken.size()), score.wrong, score.right, score.missed,
-                    took);
+        QStringList sorted = files;
+        sorted.sort();
+        std::printf("| %s%s | %lld | %d | %d | %d | %.0f ms |\n", name,
+                    sorted == shipped ? ": shipped" : "", qlonglong(score.wronglyBroken.size()),
+                    score.wrong, score.right, score.missed, took);
         if (qEnvironmentVariableIsSet("QUARTELLO_WRONG"))
             std::printf("    %s\n", qPrintable(score.wronglyBroken.join(' ')));
     }

@@ -12,6 +12,6 @@ add_custom_command(OUTPUT ${hyphenation_files}
     DEPENDS ${PROJECT_SOURCE_DIR}/scripts/hyphenation-patterns
     COMMENT "Making the German hyphenation dictionaries" VERBATIM)
 add_custom_target(quartello_hyphenation ALL DEPENDS ${hyphenation_files})
-# The experimental patterns are made only to be measured against (bench/Hyphenation.cpp).
-install(FILES ${hyphenation_folder}/hyph_de_1996.dic ${hyphenation_folder}/hyph_de_1996.LICENSE
+# The standard reformed patterns are made only to be measured against (bench/Hyphenation.cpp).
+install(FILES ${hyphenation_folder}/hyph_de_exptl.dic ${hyphenation_folder}/hyph_de_exptl.LICENSE
     DESTINATION ${CMAKE_INSTALL_DATADIR}/quartello/hyphen)

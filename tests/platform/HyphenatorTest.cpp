@@ -95,6 +95,8 @@ TEST(Hyphenator, BreaksGermanWordsAtTheirSyllables)
          "Au-ßen-ecken"},
         {"NACHTSPEICHERZÄHLER Internetanbieter Spülenausschnitt",
          "NACHT-SPEI-CHER-ZÄH-LER In-ter-net-an-bie-ter Spü-len-aus-schnitt"},
+        {"Schlüsseleinwurf Kellerecke Wohnessbereich",
+         "Schlüs-sel-ein-wurf Kel-ler-ecke Wohn-ess-be-reich"},
         // Addresses stay whole.
         {"Hausverwaltung: verwaltung@wohnbau-lindenhof.de, "
          "https://www.wohnbau-lindenhof.de/kontakt",

@@ -314,7 +314,8 @@ QStringList Hyphenator::defaultPatternFiles()
 {
     // The build tree has the same shape as an installation.
     return {QStringLiteral("/usr/share/hyphen/hyph_de_DE.dic"),
-            QCoreApplication::applicationDirPath() + "/../share/quartello/hyphen/hyph_de_1996.dic"};
+            QCoreApplication::applicationDirPath()
+                + "/../share/quartello/hyphen/hyph_de_exptl.dic"};
 }
 
 bool Hyphenator::isAddress(QStringView token)

@@ -29,9 +29,12 @@ public:
     Hyphenator& operator=(const Hyphenator&) = delete;
 
     /// The dictionaries that the program uses: hyphen-de's, and one that the build makes from the
-    /// patterns of texlive-lang-german for the reformed spelling and that lies beside the program.
-    /// Measured on a hand-checked list of long words of handovers, each puts wrong breaks into
-    /// compounds where the other is right; where both agree, nearly none is wrong.
+    /// experimental patterns of texlive-lang-german for the reformed spelling and that lies beside
+    /// the program. Measured on a hand-checked list of long words of handovers, each puts wrong
+    /// breaks into compounds where the other is right; where both agree, and with the few
+    /// corrections of `syllables::corrected`, none is wrong. With the standard reformed patterns
+    /// in place of the experimental ones, joints such as "Boi-le-rent-kal-kung" came through; all
+    /// three together are as right and miss more.
     static QStringList defaultPatternFiles();
 
     /// Whether a word between blanks is an e-mail or web address, which a hyphen would falsify.
