@@ -31,14 +31,17 @@ bool beginsSyllable(QStringView consonants)
 /// Parts of words, hyphenated as they should be. Each spans the joint that the patterns get wrong
 /// and is long enough not to turn up inside unrelated words. Most are joints before a part that
 /// begins with a vowel, where every set of patterns carries the letter before it over
-/// ("Kel-le-re-cke"): letters alone do not tell such a joint from "Stre-cke".
+/// ("Kel-le-re-cke"): letters alone do not tell such a joint from "Stre-cke". Where they do not
+/// tell two readings apart, only the break that both have is kept ("Mieten-de": the end of a
+/// tenancy, or those who rent).
 constexpr std::u16string_view corrections[] = {
-    u"bal-kon-ent",       u"bel-an-schluss", u"den-stel-len", u"guss-as-phalt",
-    u"hal-ben",           u"ler-ecke",       u"li-no-le-um",  u"luft-ent",
-    u"mel-sa-nie-rung",   u"net-an-bie-ter", u"rad-ab-stell", u"schen-ab-le-sung",
-    u"senk-au-to-ma-tik", u"spei-cher",      u"spü-len-aus",  u"s-sel-ein",
-    u"tür-zar-ge",        u"vlies-ta-pe-te", u"wand-ab",      u"wand-ecke",
-    u"wand-ober",         u"wohn-ecke",      u"wohn-ess",     u"ßen-ecke",
+    u"bal-kon-ent",      u"bel-an-schluss",    u"den-stel-len",   u"guss-as-phalt",
+    u"hal-ben",          u"ler-ecke",          u"li-no-le-um",    u"luft-ent",
+    u"mel-sa-nie-rung",  u"mieten-de",         u"net-an-bie-ter", u"rad-ab-stell",
+    u"schen-ab-le-sung", u"senk-au-to-ma-tik", u"spei-cher",      u"spü-len-aus",
+    u"s-sel-ein",        u"tür-ecke",          u"tür-zar-ge",     u"vlies-ta-pe-te",
+    u"wand-ab",          u"wand-ecke",         u"wand-ober",      u"wohn-ecke",
+    u"wohn-ess",         u"ßen-ecke",
 };
 
 } // namespace
