@@ -34,23 +34,27 @@ Duration awaitEvent()
 class Tablet::Patience
 {
 public:
-    explicit Patience(const Tablet& tablet)
+    Patience(Tablet& tablet, QString what)
         : m_tablet(tablet)
+        , m_what(std::move(what))
         , m_seen(tablet.outside())
     {
     }
 
-    bool hasRunOut()
+    /// Throws once it has run out, naming what was waited for and where the application is.
+    void check()
     {
         if (const Outside now = m_tablet.outside(); now != m_seen) {
             m_seen = now;
             m_limit.setRemainingTime(waitLimit);
         }
-        return m_limit.hasExpired();
+        if (m_limit.hasExpired())
+            throw Failure("waited in vain for " + m_what + m_tablet.whereItIs());
     }
 
 private:
-    const Tablet& m_tablet;
+    Tablet& m_tablet;
+    QString m_what;
     Outside m_seen;
     QDeadlineTimer m_limit{waitLimit};
 };
@@ -194,7 +198,7 @@ void Tablet::settle()
 {
     // Reset whenever the machine holds: it has come to rest, if only for the outside.
     QDeadlineTimer restless(waitLimit);
-    Patience patience(*this);
+    Patience patience(*this, "the network and other threads");
     for (;;) {
         // Asked first: a thread reports through an event just before it ends.
         const bool wasWorking = isWorkingOutside();
@@ -213,8 +217,7 @@ void Tablet::settle()
         if (root().Loading->isRunning() && (wasWorking || isWorkingOutside())) {
             // However slow the server or the machine: the next line comes when the answer has.
             // A server that is meant to stay silent holds its answers, and they are not waited for.
-            if (patience.hasRunOut())
-                throw Failure("waited in vain for the network and other threads" + whereItIs());
+            patience.check();
             m_lag += awaitEvent();
         } else {
             if (!isWorkingOutside())
@@ -245,11 +248,10 @@ void Tablet::keepPace(Duration most)
 void Tablet::pass(Duration span)
 {
     const Duration end = clock.elapsed() + span;
-    Patience patience(*this);
+    Patience patience(*this, "the network and other threads");
     while (clock.elapsed() < end) {
         if (isWorkingOutside()) {
-            if (patience.hasRunOut())
-                throw Failure("waited in vain for the network and other threads" + whereItIs());
+            patience.check();
             keepPace(end - clock.elapsed());
         } else {
             // First what a thread reported as it ended, which may start more work or stop a timer.
@@ -271,20 +273,18 @@ void Tablet::idle()
 
 void Tablet::finishOutsideWork()
 {
-    Patience patience(*this);
+    Patience patience(*this, "what is being saved or sent");
     while (isWorkingOutside()) {
-        if (patience.hasRunOut())
-            throw Failure("waited in vain for what is being saved or sent" + whereItIs());
+        patience.check();
         awaitEvent();
     }
 }
 
 void Tablet::waitUntil(const QString& what, const std::function<bool()>& condition)
 {
-    Patience patience(*this);
+    Patience patience(*this, what);
     while (!condition()) {
-        if (patience.hasRunOut())
-            throw Failure("waited in vain for " + what + whereItIs());
+        patience.check();
         keepPace(waitLimit);
     }
     settle();
